@@ -1,0 +1,23 @@
+// The panel's twelve settings, each named after the registry value that stores it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+struct TPanelSettings {
+    bool Animated = false;
+    bool FlatBtns = false;
+    bool HintBtn = false;
+    bool DescHint = false;
+    bool AutoStart = false;
+    bool AutoHide = false;
+    int32_t AnimateSpeed = 0;
+    int32_t HintDelay = 0;
+    int32_t AutoHideDelay = 0;
+    int32_t BtnAlign = 0;
+    int32_t LeftBtn = 0;
+    std::wstring LnkDir;
+};
+
+}  // namespace core
