@@ -1,0 +1,77 @@
+#include "core/SettingsTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace core {
+
+namespace {
+
+using S = TPanelSettings;
+
+// Rows in the fields' declaration order.
+constexpr std::array<Setting, 12> kSettings{{
+    //  name               field and default                           load save
+    {L"Animated",      BoolSetting{&S::Animated, true},                 1,  1},
+    {L"FlatBtns",      BoolSetting{&S::FlatBtns, true},                 5,  5},
+    {L"HintBtn",       BoolSetting{&S::HintBtn, false},                 7,  7},
+    {L"DescHint",      BoolSetting{&S::DescHint, false},                6,  6},
+    {L"AutoStart",     BoolSetting{&S::AutoStart, true},                8,  9},
+    {L"AutoHide",      BoolSetting{&S::AutoHide, true},                 9,  8},
+    {L"AnimateSpeed",  IntSetting{&S::AnimateSpeed, 8},                 2,  2},
+    {L"HintDelay",     IntSetting{&S::HintDelay, 100},                  3,  3},
+    {L"AutoHideDelay", IntSetting{&S::AutoHideDelay, 2000},            10, 10},
+    {L"BtnAlign",      IntSetting{&S::BtnAlign, 0},                    11, 11},
+    {L"LeftBtn",       IntSetting{&S::LeftBtn, 0},                     12, 12},
+    {L"LnkDir",        StringSetting{&S::LnkDir, L""},                  4,  4},
+}};
+
+using Order = std::array<const Setting*, kSettings.size()>;
+
+// A position outside 1..12 fails to compile; a repeated one leaves a gap, caught below.
+template <int Setting::* Position>
+constexpr Order OrderBy() {
+    Order order{};
+    for (const Setting& setting : kSettings) order[setting.*Position - 1] = &setting;
+    return order;
+}
+
+constexpr bool Complete(const Order& order) {
+    return std::ranges::none_of(order, [](const Setting* setting) { return setting == nullptr; });
+}
+
+constexpr Order kLoadOrder = OrderBy<&Setting::LoadPosition>();
+constexpr Order kSaveOrder = OrderBy<&Setting::SavePosition>();
+static_assert(Complete(kLoadOrder) && Complete(kSaveOrder), "a position is used twice");
+
+}  // namespace
+
+std::span<const Setting* const> LoadOrder() { return kLoadOrder; }
+
+std::span<const Setting* const> SaveOrder() { return kSaveOrder; }
+
+void ResetSettings(TPanelSettings& settings) {
+    for (const Setting& setting : kSettings)
+        std::visit([&](const auto& field) { settings.*field.Member = field.Value; }, setting.Field);
+}
+
+int32_t ClampBtnAlign(int32_t btnAlign) {
+    return std::clamp(btnAlign, 0, 4);
+}
+
+std::wstring RunValueFor(std::wstring_view programPath) {
+    std::wstring value;
+    value.reserve(programPath.size() + 2);
+    value += L'"';
+    value += programPath;
+    value += L'"';
+    return value;
+}
+
+std::wstring_view RunValuePath(std::wstring_view value) {
+    if (value.size() >= 2 && value.front() == L'"' && value.back() == L'"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+}  // namespace core

@@ -1,0 +1,157 @@
+#include "framework/Registry.h"
+
+#include <utility>
+
+#include "framework/Exception.h"
+
+namespace fw {
+
+namespace {
+
+[[noreturn]] void ThrowGetDataFailed(const std::wstring& name) {
+    throw Exception(L"Failed to get data for '" + name + L"'");
+}
+
+[[noreturn]] void ThrowInvalidDataType(const std::wstring& name) {
+    throw Exception(L"Invalid data type for '" + name + L"'");
+}
+
+[[noreturn]] void ThrowSetDataFailed(const std::wstring& name) {
+    throw Exception(L"Failed to set data for '" + name + L"'");
+}
+
+std::optional<TRegistryKey> OpenExisting(HKEY root, const std::wstring& path, REGSAM access) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, access, &key) != ERROR_SUCCESS) return std::nullopt;
+    return TRegistryKey(key);
+}
+
+void SetValue(HKEY key, const std::wstring& name, DWORD type, const void* data, DWORD size) {
+    if (RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
+        ERROR_SUCCESS)
+        ThrowSetDataFailed(name);
+}
+
+}  // namespace
+
+TRegistryKey::TRegistryKey(TRegistryKey&& other) noexcept
+    : key_(std::exchange(other.key_, nullptr)) {}
+
+TRegistryKey& TRegistryKey::operator=(TRegistryKey&& other) noexcept {
+    if (this != &other) {
+        if (key_) RegCloseKey(key_);
+        key_ = std::exchange(other.key_, nullptr);
+    }
+    return *this;
+}
+
+TRegistryKey::~TRegistryKey() {
+    if (key_) RegCloseKey(key_);
+}
+
+std::optional<TRegistryKey> TRegistryKey::OpenReadOnly(HKEY root, const std::wstring& path) {
+    return OpenExisting(root, path, KEY_READ);
+}
+
+std::optional<TRegistryKey> TRegistryKey::Open(HKEY root, const std::wstring& path) {
+    return OpenExisting(root, path, KEY_ALL_ACCESS);
+}
+
+std::optional<TRegistryKey> TRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return std::nullopt;
+    return TRegistryKey(key);
+}
+
+bool TRegistryKey::ValueExists(const std::wstring& name) const {
+    return RegQueryValueExW(key_, name.c_str(), nullptr, nullptr, nullptr, nullptr) ==
+           ERROR_SUCCESS;
+}
+
+bool TRegistryKey::ReadBool(const std::wstring& name) const {
+    return ReadInteger(name) != 0;
+}
+
+int32_t TRegistryKey::ReadInteger(const std::wstring& name) const {
+    DWORD type = REG_NONE;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    // Data longer than a DWORD fails here with ERROR_MORE_DATA, whatever its type.
+    if (RegQueryValueExW(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
+                         &size) != ERROR_SUCCESS)
+        ThrowGetDataFailed(name);
+    if (type != REG_DWORD) ThrowInvalidDataType(name);
+    if (size != sizeof value) ThrowGetDataFailed(name);
+    return static_cast<int32_t>(value);
+}
+
+std::wstring TRegistryKey::ReadString(const std::wstring& name) const {
+    std::wstring text;
+    DWORD type = REG_NONE;
+    LSTATUS status;
+    do {
+        DWORD size = 0;
+        if (RegQueryValueExW(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            ThrowGetDataFailed(name);
+        if (type != REG_SZ && type != REG_EXPAND_SZ) ThrowInvalidDataType(name);
+        // Room for an odd byte count; the stored data need not end with a zero.
+        text.assign((size + 1) / sizeof(wchar_t), L'\0');
+        status = RegQueryValueExW(key_, name.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(text.data()), &size);
+        // The value can grow between the two calls; then ask again.
+    } while (status == ERROR_MORE_DATA);
+    if (status != ERROR_SUCCESS) ThrowGetDataFailed(name);
+    if (type != REG_SZ && type != REG_EXPAND_SZ) ThrowInvalidDataType(name);
+    const size_t zero = text.find(L'\0');
+    if (zero != std::wstring::npos) text.resize(zero);
+    return text;
+}
+
+void TRegistryKey::WriteBool(const std::wstring& name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistryKey::WriteInteger(const std::wstring& name, int32_t value) {
+    const DWORD data = static_cast<DWORD>(value);
+    SetValue(key_, name, REG_DWORD, &data, sizeof data);
+}
+
+void TRegistryKey::WriteString(const std::wstring& name, const std::wstring& value) {
+    const DWORD size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    SetValue(key_, name, REG_SZ, value.c_str(), size);
+}
+
+std::vector<std::wstring> TRegistryKey::GetValueNames() const {
+    std::vector<std::wstring> names;
+    DWORD longest = 0;
+    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         &longest, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return names;
+    std::wstring buffer(longest + 1, L'\0');
+    for (DWORD index = 0;;) {
+        DWORD length = static_cast<DWORD>(buffer.size());
+        const LSTATUS status = RegEnumValueW(key_, index, buffer.data(), &length, nullptr,
+                                             nullptr, nullptr, nullptr);
+        if (status == ERROR_MORE_DATA) {
+            // A longer name was added since the size was asked.
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (status != ERROR_SUCCESS) break;
+        names.emplace_back(buffer.data(), length);
+        ++index;
+    }
+    return names;
+}
+
+bool TRegistryKey::DeleteValue(const std::wstring& name) {
+    return RegDeleteValueW(key_, name.c_str()) == ERROR_SUCCESS;
+}
+
+bool TRegistryKey::DeleteKey(const std::wstring& path) {
+    return RegDeleteTreeW(key_, path.c_str()) == ERROR_SUCCESS;
+}
+
+}  // namespace fw

@@ -1,0 +1,58 @@
+// An open registry key: typed reads and writes of its values, its value names, subkey removal.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Owns one open key handle and closes it when it goes. Reads and writes throw fw::Exception
+// with the value's name: "Failed to get data for '…'" when the stored data does not fit the
+// expected size, "Invalid data type for '…'" when it has another type, and "Failed to set data
+// for '…'" when a write fails.
+class TRegistryKey {
+public:
+    // Takes ownership of an open key handle.
+    explicit TRegistryKey(HKEY key) noexcept : key_(key) {}
+    TRegistryKey(TRegistryKey&& other) noexcept;
+    TRegistryKey& operator=(TRegistryKey&& other) noexcept;
+    TRegistryKey(const TRegistryKey&) = delete;
+    TRegistryKey& operator=(const TRegistryKey&) = delete;
+    ~TRegistryKey();
+
+    // `path` below `root` for reading only; nothing when it does not exist or may not be read.
+    static std::optional<TRegistryKey> OpenReadOnly(HKEY root, const std::wstring& path);
+    // `path` below `root` with full access, without creating it.
+    static std::optional<TRegistryKey> Open(HKEY root, const std::wstring& path);
+    // `path` below `root` with full access, created together with any missing parents.
+    static std::optional<TRegistryKey> OpenOrCreate(HKEY root, const std::wstring& path);
+
+    HKEY Handle() const noexcept { return key_; }
+
+    bool ValueExists(const std::wstring& name) const;
+    // A REG_DWORD; any number but 0 is true.
+    bool ReadBool(const std::wstring& name) const;
+    int32_t ReadInteger(const std::wstring& name) const;
+    // A REG_SZ or REG_EXPAND_SZ (unexpanded), up to its first zero character.
+    std::wstring ReadString(const std::wstring& name) const;
+
+    // REG_DWORD 0 or 1.
+    void WriteBool(const std::wstring& name, bool value);
+    void WriteInteger(const std::wstring& name, int32_t value);
+    // REG_SZ.
+    void WriteString(const std::wstring& name, const std::wstring& value);
+
+    std::vector<std::wstring> GetValueNames() const;
+    // Removes the value; false when it could not.
+    bool DeleteValue(const std::wstring& name);
+    // Removes the subkey `path` with everything below it; false when it could not.
+    bool DeleteKey(const std::wstring& path);
+
+private:
+    HKEY key_;
+};
+
+}  // namespace fw
