@@ -1,6 +1,21 @@
 // Settings of the panel window and their registry store.
-#include "Main.h"
+#include <vector>
 
-void TMainFrm::ResetSettings() {}
-void TMainFrm::LoadSettings() {}
-void TMainFrm::SaveSettings() {}
+#include "Main.h"
+#include "SettingsStore.h"
+#include "core/SettingsTable.h"
+
+void TMainFrm::ResetSettings() {
+    core::ResetSettings(*this);
+}
+
+void TMainFrm::LoadSettings() {
+    store::LoadSettings(*this, store::ProgramLocation());
+}
+
+void TMainFrm::SaveSettings() {
+    std::vector<store::OrderValue> order;
+    order.reserve(BtnList.size());
+    for (const TBtndata& entry : BtnList) order.push_back({entry.Order, entry.Target});
+    store::SaveSettings(*this, order, store::ProgramLocation());
+}

@@ -1,0 +1,124 @@
+#include "SettingsStore.h"
+
+#include <variant>
+
+#include "core/SettingsTable.h"
+#include "framework/Exception.h"
+#include "framework/Registry.h"
+
+namespace store {
+
+namespace {
+
+using fw::TRegistryKey;
+
+void Read(const TRegistryKey& key, const std::wstring& name, bool& field) {
+    field = key.ReadBool(name);
+}
+void Read(const TRegistryKey& key, const std::wstring& name, int32_t& field) {
+    field = key.ReadInteger(name);
+}
+void Read(const TRegistryKey& key, const std::wstring& name, std::wstring& field) {
+    field = key.ReadString(name);
+}
+
+void Write(TRegistryKey& key, const std::wstring& name, bool value) {
+    key.WriteBool(name, value);
+}
+void Write(TRegistryKey& key, const std::wstring& name, int32_t value) {
+    key.WriteInteger(name, value);
+}
+void Write(TRegistryKey& key, const std::wstring& name, const std::wstring& value) {
+    key.WriteString(name, value);
+}
+
+// Whether the Run key's value names the program, bare or in quotes, with letter case compared
+// under the user's locale. A value that is no string throws fw::Exception.
+bool RunValueNamesProgram(const TRegistryKey& run, const std::wstring& programPath) {
+    if (!run.ValueExists(kRunValue)) return false;
+    const std::wstring value = run.ReadString(kRunValue);
+    const std::wstring_view path = core::RunValuePath(value);
+    return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, path.data(),
+                          static_cast<int>(path.size()), programPath.data(),
+                          static_cast<int>(programPath.size())) == CSTR_EQUAL;
+}
+
+void LoadValues(const TRegistryKey& key, core::TPanelSettings& settings) {
+    for (const core::Setting* setting : core::LoadOrder()) {
+        const std::wstring name = setting->Name;
+        if (!key.ValueExists(name)) continue;
+        std::visit([&](const auto& field) { Read(key, name, settings.*field.Member); },
+                   setting->Field);
+    }
+}
+
+void SaveValues(TRegistryKey& key, const core::TPanelSettings& settings) {
+    for (const core::Setting* setting : core::SaveOrder())
+        std::visit([&](const auto& field) { Write(key, setting->Name, settings.*field.Member); },
+                   setting->Field);
+}
+
+void SaveOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order) {
+    settingsKey.DeleteKey(kButtonsKey);
+    auto buttons = TRegistryKey::OpenOrCreate(settingsKey.Handle(), kButtonsKey);
+    if (!buttons) return;
+    // In list order, so of two equal Orders the later entry's value stays.
+    for (const OrderValue& value : order)
+        buttons->WriteString(std::to_wstring(value.Order), std::wstring(value.Target));
+}
+
+void SaveAutoStart(bool autoStart, const Location& at) {
+    auto run = TRegistryKey::Open(at.MachineRoot, kRunKey);
+    if (!run) return;
+    if (autoStart) {
+        run->WriteString(kRunValue, core::RunValueFor(at.ProgramPath));
+        return;
+    }
+    // Only our own value goes; one that is no string names no program.
+    try {
+        if (RunValueNamesProgram(*run, at.ProgramPath)) run->DeleteValue(kRunValue);
+    } catch (const fw::Exception&) {
+    }
+}
+
+}  // namespace
+
+Location ProgramLocation() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // cut short: the path is longer
+    }
+    return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, path};
+}
+
+void LoadSettings(core::TPanelSettings& settings, const Location& at) {
+    core::ResetSettings(settings);
+    {
+        const auto key = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
+        if (!key) return;
+        LoadValues(*key, settings);
+    }
+    settings.BtnAlign = core::ClampBtnAlign(settings.BtnAlign);
+    settings.AutoStart = false;
+    if (const auto run = TRegistryKey::OpenReadOnly(at.MachineRoot, kRunKey))
+        settings.AutoStart = RunValueNamesProgram(*run, at.ProgramPath);
+}
+
+void SaveSettings(const core::TPanelSettings& settings, std::span<const OrderValue> order,
+                  const Location& at) {
+    {
+        auto key = TRegistryKey::OpenOrCreate(at.UserRoot, kSettingsKey);
+        if (!key) return;
+        SaveValues(*key, settings);
+        SaveOrder(*key, order);
+    }
+    SaveAutoStart(settings.AutoStart, at);
+}
+
+}  // namespace store
