@@ -1,6 +1,81 @@
-// Placeholder until the hook is built: loads, exports SetHook, installs nothing.
-#include <windows.h>
+// edgewatch.dll: a WH_MOUSE hook for every thread of the desktop that tells the panel window
+// when the pointer reaches the top screen row and when it leaves the panel's band again.
+// Loaded into every process that gets mouse input while the hook is set, so it has no runtime,
+// allocates nothing and never touches the record without a view.
+#include "Edgewatch.h"
 
-extern "C" BOOLEAN WINAPI SetHook(HWND, INT) { return FALSE; }
+#include "EdgeRecord.h"
 
-extern "C" BOOL WINAPI DllEntry(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+using edgewatch::TGlobalHandles;
+
+namespace {
+
+HANDLE MapHandle;
+TGlobalHandles* GlobalHandles;
+HHOOK LocalHook;
+HINSTANCE ModuleHandle;
+
+// User handles carry 32 significant bits in 32-bit and 64-bit processes alike; they are
+// truncated for the record and sign-extended back, as Windows does between the two.
+uint32_t ToRecordHandle(HANDLE handle) {
+    return HandleToULong(handle);
+}
+
+template <class Handle>
+Handle FromRecordHandle(uint32_t value) {
+    return static_cast<Handle>(LongToHandle(static_cast<LONG>(value)));
+}
+
+LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {
+    TGlobalHandles* const record = GlobalHandles;
+    if (!record) return CallNextHookEx(LocalHook, Code, WParam, LParam);
+
+    const POINT pt = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam)->pt;
+    edgewatch::TransitionStep(*record, pt.x, pt.y, [record](uint32_t message) {
+        SendMessageA(FromRecordHandle<HWND>(edgewatch::detail::Load(record->PanelWnd)), message,
+                     0, 0);
+    });
+    return CallNextHookEx(FromRecordHandle<HHOOK>(edgewatch::detail::Load(record->HookHandle)),
+                          Code, WParam, LParam);
+}
+
+void AttachStep() {
+    MapHandle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                   sizeof(TGlobalHandles), edgewatch::kMappingName);
+    if (!MapHandle) return;
+    GlobalHandles = static_cast<TGlobalHandles*>(
+        MapViewOfFile(MapHandle, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(TGlobalHandles)));
+    if (GlobalHandles) edgewatch::ResetOnAttach(*GlobalHandles);
+}
+
+void DetachStep() {
+    if (LocalHook) UnhookWindowsHookEx(LocalHook);
+    if (GlobalHandles) UnmapViewOfFile(GlobalHandles);
+    if (MapHandle) CloseHandle(MapHandle);
+}
+
+void LibraryAttachDetach(DWORD Reason) {
+    if (Reason == DLL_PROCESS_ATTACH) AttachStep();
+    else if (Reason == DLL_PROCESS_DETACH) DetachStep();
+}
+
+}  // namespace
+
+// Without a view of the record the hook is still set, but SetHook reports failure.
+extern "C" BOOLEAN WINAPI SetHook(HWND Wnd, INT Height) {
+    LocalHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, ModuleHandle, 0);
+    const bool installed = LocalHook != nullptr;
+    TGlobalHandles* const record = GlobalHandles;
+    if (!record) return FALSE;
+    edgewatch::detail::Store(record->PanelWnd, ToRecordHandle(Wnd));
+    edgewatch::detail::Store(record->HookHandle, ToRecordHandle(LocalHook));
+    edgewatch::detail::Store(record->PanelHeight, static_cast<int32_t>(Height));
+    return installed ? TRUE : FALSE;
+}
+
+// The entry point of a library without a C runtime.
+extern "C" BOOL WINAPI DllEntry(HINSTANCE Instance, DWORD Reason, LPVOID) {
+    if (Reason == DLL_PROCESS_ATTACH) ModuleHandle = Instance;
+    LibraryAttachDetach(Reason);
+    return TRUE;
+}

@@ -1,0 +1,83 @@
+// The record that every loaded copy of edgewatch.dll shares through a named paging-file
+// mapping, and the pointer transition step that the hook runs on it. Platform-free: the DLL
+// and the native tests compile the same code.
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace edgewatch {
+
+inline constexpr char kMappingName[] = "TarvoGlobalHandlesFile";
+
+inline constexpr uint32_t WM_SHOWPANEL = 0x0464;  // WM_USER + 100
+inline constexpr uint32_t WM_HIDEPANEL = 0x0465;  // WM_USER + 101
+
+// Same layout in 32-bit and 64-bit processes: handles are stored as their 32 significant bits.
+struct TGlobalHandles {
+    uint32_t PanelWnd;
+    uint32_t HookHandle;
+    int32_t PanelHeight;
+    uint8_t Shown;
+    uint8_t Hidden;
+    uint8_t Reserved[2];
+    int32_t LastX;
+    int32_t LastY;
+};
+
+static_assert(sizeof(TGlobalHandles) == 24);
+static_assert(alignof(TGlobalHandles) == 4);
+static_assert(offsetof(TGlobalHandles, PanelWnd) == 0);
+static_assert(offsetof(TGlobalHandles, HookHandle) == 4);
+static_assert(offsetof(TGlobalHandles, PanelHeight) == 8);
+static_assert(offsetof(TGlobalHandles, Shown) == 12);
+static_assert(offsetof(TGlobalHandles, Hidden) == 13);
+static_assert(offsetof(TGlobalHandles, Reserved) == 14);
+static_assert(offsetof(TGlobalHandles, LastX) == 16);
+static_assert(offsetof(TGlobalHandles, LastY) == 20);
+
+// The record is read and written by hook calls in many threads of many processes at once:
+// every access is a whole aligned load or store, and a store is seen no earlier than the ones
+// before it.
+namespace detail {
+template <class T>
+T Load(T& field) {
+    return std::atomic_ref<T>(field).load(std::memory_order_acquire);
+}
+template <class T>
+void Store(T& field, T value) {
+    std::atomic_ref<T>(field).store(value, std::memory_order_release);
+}
+}  // namespace detail
+
+// What each process does to the record when it loads the library.
+inline void ResetOnAttach(TGlobalHandles& record) {
+    detail::Store(record.Shown, uint8_t{0});
+    detail::Store(record.Hidden, uint8_t{1});
+    detail::Store(record.LastY, int32_t{1});
+}
+
+// One hook call for the pointer at (x, y): `send(message)` must deliver WM_SHOWPANEL or
+// WM_HIDEPANEL synchronously; Shown and Hidden change only after it has returned.
+//
+// LastY is swapped in before the tests, so of several threads that see the pointer reach row 0
+// at once exactly one sends WM_SHOWPANEL. A single thread sees the same messages and the same
+// record after each call as with the position stored last.
+template <class Send>
+void TransitionStep(TGlobalHandles& record, int32_t x, int32_t y, Send&& send) {
+    detail::Store(record.LastX, x);
+    const int32_t lastY = std::atomic_ref<int32_t>(record.LastY).exchange(y);
+
+    if (lastY != 0 && y == 0) {
+        send(WM_SHOWPANEL);
+        detail::Store(record.Hidden, uint8_t{0});
+        detail::Store(record.Shown, uint8_t{1});
+    }
+    if (detail::Load(record.Shown) != 0 && y > detail::Load(record.PanelHeight)) {
+        send(WM_HIDEPANEL);
+        detail::Store(record.Shown, uint8_t{0});
+        detail::Store(record.Hidden, uint8_t{1});
+    }
+}
+
+}  // namespace edgewatch
