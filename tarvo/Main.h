@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PanelSettings.h"
+#include "core/Reveal.h"
 #include "framework/Forms.h"
 #include "framework/Menus.h"
 #include "framework/StdCtrls.h"
@@ -76,6 +77,8 @@ public:
     std::function<bool(HWND Wnd, int Height)> InstallHook;
 
 private:
+    core::TRevealState RevealState() const;
+
     bool hookInstalled_ = false;
 };
 

@@ -1,0 +1,50 @@
+#include "core/Reveal.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+uint32_t NonNegative(int32_t value) {
+    return static_cast<uint32_t>(std::max<int32_t>(value, 0));
+}
+
+TSlidePlan Slide(const TRevealState& State, bool Inward) {
+    TSlidePlan plan;
+    plan.Move = true;
+    plan.Animated = State.Animated;
+    if (State.Animated) {
+        plan.Tops = SlidePositions(State.ClientHeight, Inward);
+        plan.PauseMs = NonNegative(State.AnimateSpeed);
+    } else {
+        plan.Tops = {Inward ? 0 : -State.ClientHeight};
+    }
+    return plan;
+}
+
+}  // namespace
+
+std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward) {
+    std::vector<int32_t> tops;
+    const int32_t height = std::max<int32_t>(ClientHeight, 0);
+    tops.reserve(static_cast<size_t>(height) + 1);
+    for (int32_t step = 0; step <= height; ++step) tops.push_back(Inward ? step - height : -step);
+    return tops;
+}
+
+TShowPlan PlanShow(const TRevealState& State) {
+    TShowPlan plan;
+    if (State.Top == 0) return plan;
+    static_cast<TSlidePlan&>(plan) = Slide(State, true);
+    plan.StartTimer = State.AutoHide;
+    plan.TimerInterval = NonNegative(State.AutoHideDelay);
+    return plan;
+}
+
+TSlidePlan PlanHide(const TRevealState& State) {
+    if (State.Top == -State.ClientHeight || State.BtnPressed || State.ModalShown) return {};
+    return Slide(State, false);
+}
+
+}  // namespace core

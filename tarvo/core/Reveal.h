@@ -1,0 +1,38 @@
+// What the panel does with a show or hide request: pure decisions over the panel's state.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace core {
+
+struct TRevealState {
+    int32_t Top = 0;           // the window's top edge
+    int32_t ClientHeight = 0;  // the slide length
+    bool Animated = false;
+    int32_t AnimateSpeed = 0;  // pause after each step, ms
+    bool AutoHide = false;
+    int32_t AutoHideDelay = 0;
+    bool BtnPressed = false;
+    bool ModalShown = false;
+};
+
+struct TSlidePlan {
+    bool Move = false;            // false: the request changes nothing
+    std::vector<int32_t> Tops;    // the top edges to take, in order
+    bool Animated = false;        // repaint and pause after each position
+    uint32_t PauseMs = 0;
+};
+
+struct TShowPlan : TSlidePlan {
+    bool StartTimer = false;
+    uint32_t TimerInterval = 0;   // 0 leaves the timer idle
+};
+
+// The top edges of a slide between 0 and minus the height, one pixel a step, both ends included.
+std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward);
+
+TShowPlan PlanShow(const TRevealState& State);
+// The auto-hide timer stops at every hide request, before any of these decisions.
+TSlidePlan PlanHide(const TRevealState& State);
+
+}  // namespace core

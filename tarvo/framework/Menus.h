@@ -1,0 +1,38 @@
+// Popup menus: items are kept as components; the Windows menu is built each time it opens.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/Classes.h"
+
+namespace fw {
+
+class TMenuItem : public TComponent {
+public:
+    TMenuItem(TComponent* AOwner, std::wstring ACaption);
+
+    std::wstring Caption;  // "-" is a separator line
+    bool Visible = true;
+    TNotifyEvent OnClick;
+
+    void Click();
+};
+
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent* AOwner);
+
+    void Add(TMenuItem* Item) { items_.push_back(Item); }
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+
+    // Runs OnPopup, shows the visible items at the screen point and runs the chosen item's OnClick.
+    void Popup(int X, int Y);
+
+    TNotifyEvent OnPopup;
+    TComponent* PopupComponent = nullptr;  // the control over which the menu was last opened
+
+private:
+    std::vector<TMenuItem*> items_;
+};
+
+}  // namespace fw

@@ -1,0 +1,39 @@
+#include "framework/StdCtrls.h"
+
+namespace fw {
+
+TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
+
+void TPanel::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.OwnClassName = L"TPanel";
+    Params.Style |= WS_CLIPCHILDREN;
+}
+
+void TPanel::SetBevelOuter(TBevelCut ABevel) {
+    bevelOuter_ = ABevel;
+    Invalidate();
+}
+
+void TPanel::Paint(HDC DC, const RECT& Client) {
+    RECT r = Client;
+    if (bevelOuter_ == TBevelCut::bvRaised)
+        DrawEdge(DC, &r, BDR_RAISEDINNER, BF_RECT);
+    else if (bevelOuter_ == TBevelCut::bvLowered)
+        DrawEdge(DC, &r, BDR_SUNKENOUTER, BF_RECT);
+}
+
+TStaticText::TStaticText(TComponent* AOwner, TAlignment AAlignment) : TControl(AOwner), alignment_(AAlignment) {}
+
+void TStaticText::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = L"STATIC";
+    Params.Style |= SS_NOTIFY | SS_NOPREFIX;
+    switch (alignment_) {
+    case TAlignment::taLeftJustify: Params.Style |= SS_LEFT; break;
+    case TAlignment::taCenter: Params.Style |= SS_CENTER; break;
+    case TAlignment::taRightJustify: Params.Style |= SS_RIGHT; break;
+    }
+}
+
+}  // namespace fw
