@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Reveal.h"
+
+namespace {
+
+using core::PlanHide;
+using core::PlanShow;
+using core::TRevealState;
+
+TRevealState State(int32_t top) {
+    TRevealState s;
+    s.Top = top;
+    s.ClientHeight = 31;
+    s.Animated = true;
+    s.AnimateSpeed = 8;
+    s.AutoHide = true;
+    s.AutoHideDelay = 2000;
+    return s;
+}
+
+std::vector<int32_t> Range(int32_t from, int32_t to) {
+    std::vector<int32_t> r;
+    for (int32_t v = from; from <= to ? v <= to : v >= to; from <= to ? ++v : --v) r.push_back(v);
+    return r;
+}
+
+TEST(SlidePositions, CoverEveryPixelRowBothEndsIncluded) {
+    EXPECT_EQ(core::SlidePositions(31, true), Range(-31, 0));
+    EXPECT_EQ(core::SlidePositions(31, false), Range(0, -31));
+    EXPECT_EQ(core::SlidePositions(0, true), std::vector<int32_t>{0});
+}
+
+TEST(PlanShow, SlidesInFromAboveAndStartsTheTimer) {
+    const core::TShowPlan plan = PlanShow(State(-31));
+    EXPECT_TRUE(plan.Move);
+    EXPECT_TRUE(plan.Animated);
+    EXPECT_EQ(plan.Tops, Range(-31, 0));
+    EXPECT_EQ(plan.PauseMs, 8u);
+    EXPECT_TRUE(plan.StartTimer);
+    EXPECT_EQ(plan.TimerInterval, 2000u);
+}
+
+TEST(PlanShow, AlwaysStartsAtMinusTheHeightWhereverTheEdgeIs) {
+    EXPECT_EQ(PlanShow(State(-12)).Tops, Range(-31, 0));
+}
+
+TEST(PlanHide, SlidesOutFromZeroWhereverTheEdgeIs) {
+    EXPECT_EQ(PlanHide(State(0)).Tops, Range(0, -31));
+    EXPECT_EQ(PlanHide(State(-5)).Tops, Range(0, -31));
+}
+
+struct GuardCase {
+    const char* name;
+    int32_t top;
+    bool btnPressed, modalShown;
+    bool showMoves, hideMoves;
+};
+
+TEST(PlanShowHide, Guards) {
+    const GuardCase cases[] = {
+        {"in view", 0, false, false, false, true},
+        {"out of view", -31, false, false, true, false},
+        {"button held in view", 0, true, false, false, false},
+        {"dialog open in view", 0, false, true, false, false},
+        {"button held out of view", -31, true, false, true, false},
+        {"dialog open out of view", -31, false, true, true, false},
+    };
+    for (const GuardCase& c : cases) {
+        TRevealState s = State(c.top);
+        s.BtnPressed = c.btnPressed;
+        s.ModalShown = c.modalShown;
+        EXPECT_EQ(PlanShow(s).Move, c.showMoves) << c.name;
+        EXPECT_EQ(PlanShow(s).StartTimer, c.showMoves) << c.name;
+        EXPECT_EQ(PlanHide(s).Move, c.hideMoves) << c.name;
+    }
+}
+
+TEST(PlanShowHide, WithoutAnimationJumpsWithoutPause) {
+    TRevealState s = State(-31);
+    s.Animated = false;
+    const core::TShowPlan show = PlanShow(s);
+    EXPECT_FALSE(show.Animated);
+    EXPECT_EQ(show.Tops, std::vector<int32_t>{0});
+    s.Top = 0;
+    const core::TSlidePlan hide = PlanHide(s);
+    EXPECT_FALSE(hide.Animated);
+    EXPECT_EQ(hide.Tops, std::vector<int32_t>{-31});
+}
+
+struct SettingCase {
+    const char* name;
+    bool autoHide;
+    int32_t autoHideDelay, animateSpeed;
+    bool startTimer;
+    uint32_t interval, pause;
+};
+
+TEST(PlanShow, TimerAndPauseFromTheSettings) {
+    const SettingCase cases[] = {
+        {"auto-hide off", false, 2000, 8, false, 2000, 8},
+        {"delay 0 leaves the timer idle", true, 0, 8, true, 0, 8},
+        {"negative delay counts as 0", true, -5, 8, true, 0, 8},
+        {"speed 0 slides without pauses", true, 2000, 0, true, 2000, 0},
+        {"speed 50 used as it is", true, 2000, 50, true, 2000, 50},
+        {"negative speed counts as 0", true, 2000, -3, true, 2000, 0},
+    };
+    for (const SettingCase& c : cases) {
+        TRevealState s = State(-31);
+        s.AutoHide = c.autoHide;
+        s.AutoHideDelay = c.autoHideDelay;
+        s.AnimateSpeed = c.animateSpeed;
+        const core::TShowPlan plan = PlanShow(s);
+        EXPECT_EQ(plan.StartTimer, c.startTimer) << c.name;
+        if (c.startTimer) {
+            EXPECT_EQ(plan.TimerInterval, c.interval) << c.name;
+        }
+        EXPECT_EQ(plan.PauseMs, c.pause) << c.name;
+    }
+}
+
+}  // namespace
