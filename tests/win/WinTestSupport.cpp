@@ -24,4 +24,69 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     }
 }
 
+// --- MessageBoxWatcher
+
+MessageBoxWatcher::MessageBoxWatcher() {
+    InitializeCriticalSection(&lock_);
+    thread_ = std::thread([this] { Watch(); });
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+    stop_ = true;
+    thread_.join();
+    DeleteCriticalSection(&lock_);
+}
+
+std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::Seen() const {
+    EnterCriticalSection(&lock_);
+    std::vector<Box> copy = seen_;
+    LeaveCriticalSection(&lock_);
+    return copy;
+}
+
+void MessageBoxWatcher::Watch() {
+    const DWORD pid = GetCurrentProcessId();
+    while (!stop_) {
+        HWND box = nullptr;
+        while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(box, &owner);
+            if (owner != pid || !IsWindowVisible(box)) continue;
+            wchar_t caption[256] = L"", text[1024] = L"";
+            GetWindowTextW(box, caption, 256);
+            GetDlgItemTextW(box, 0xFFFF, text, 1024);  // the message box's text control
+            EnterCriticalSection(&lock_);
+            seen_.push_back({caption, text});
+            LeaveCriticalSection(&lock_);
+            SendMessageW(box, WM_COMMAND, IDOK, 0);
+            break;
+        }
+        Sleep(20);
+    }
+}
+
+// --- TopEdgeRecorder
+
+static TopEdgeRecorder* g_recorder = nullptr;
+
+TopEdgeRecorder::TopEdgeRecorder(HWND Wnd)
+    : wnd_(Wnd), hook_(SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId())) {
+    g_recorder = this;
+}
+
+TopEdgeRecorder::~TopEdgeRecorder() {
+    UnhookWindowsHookEx(hook_);
+    g_recorder = nullptr;
+}
+
+LRESULT CALLBACK TopEdgeRecorder::Hook(int Code, WPARAM WParam, LPARAM LParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(LParam);
+    if (Code == HC_ACTION && g_recorder && call->hwnd == g_recorder->wnd_ &&
+        call->message == WM_WINDOWPOSCHANGED) {
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+        if (!(pos->flags & SWP_NOMOVE)) g_recorder->tops_.push_back(pos->y);
+    }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
 }  // namespace wintest

@@ -2,7 +2,11 @@
 #pragma once
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace wintest {
 
@@ -11,5 +15,48 @@ void PumpMessages(DWORD ms);
 
 // Dispatches messages until `done` holds or `timeoutMs` passes; returns whether it held.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+
+// Closes, from a thread of its own, every message box of this process that appears while it
+// lives, and keeps the text that each one showed.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher();
+    ~MessageBoxWatcher();
+    MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+    MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+    struct Box {
+        std::wstring Caption;
+        std::wstring Text;
+    };
+    std::vector<Box> Seen() const;
+
+private:
+    void Watch();
+
+    std::atomic<bool> stop_{false};
+    mutable CRITICAL_SECTION lock_;
+    std::vector<Box> seen_;
+    std::thread thread_;
+};
+
+// Records the top edge that a window takes at each move, as its window procedure sees it.
+class TopEdgeRecorder {
+public:
+    explicit TopEdgeRecorder(HWND Wnd);
+    ~TopEdgeRecorder();
+    TopEdgeRecorder(const TopEdgeRecorder&) = delete;
+    TopEdgeRecorder& operator=(const TopEdgeRecorder&) = delete;
+
+    const std::vector<int>& Tops() const { return tops_; }
+    void Clear() { tops_.clear(); }
+
+private:
+    static LRESULT CALLBACK Hook(int Code, WPARAM WParam, LPARAM LParam);
+
+    HWND wnd_;
+    HHOOK hook_;
+    std::vector<int> tops_;
+};
 
 }  // namespace wintest

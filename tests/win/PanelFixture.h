@@ -1,0 +1,50 @@
+// A real panel window in a test process, with the mouse hook installation replaced.
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "Main.h"
+#include "framework/Forms.h"
+
+class PanelTest : public testing::Test {
+protected:
+    struct HookCall {
+        HWND Wnd;
+        int Height;
+    };
+
+    void SetUp() override {
+        // Every case starts from the defaults of a first start.
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Norvane Programs");
+        app.Initialize();
+        app.SetTitle(L"Lumio Panel");
+        app.CreateForm(MainFrm);
+        form = MainFrm;
+        form->InstallHook = [this](HWND Wnd, int Height) {
+            hookCalls.push_back({Wnd, Height});
+            return hookResult;
+        };
+    }
+
+    // Runs the application's message handling until `done` holds or the time is up.
+    bool Pump(const std::function<bool()>& done, DWORD timeoutMs) {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            app.ProcessMessages();
+            if (done()) return true;
+            if (GetTickCount() - start >= timeoutMs) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+
+    void Send(UINT Msg) { SendMessageW(form->Handle(), Msg, 0, 0); }
+
+    fw::TApplication app;
+    TMainFrm* form = nullptr;
+    std::vector<HookCall> hookCalls;
+    bool hookResult = true;
+};
