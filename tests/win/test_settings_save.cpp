@@ -1,0 +1,187 @@
+// Saving the settings, the order and autostart to the real registry.
+#include <algorithm>
+
+#include "SettingsStore.h"
+#include "test_settings_fixture.h"
+
+namespace {
+
+using settings_test::Bytes;
+using settings_test::Describe;
+using settings_test::ErrorOf;
+using settings_test::GetRaw;
+using settings_test::RawValue;
+using settings_test::SetRaw;
+
+const core::TPanelSettings kChanged{false, false, true, true, true, false,
+                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки"};
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+    std::ranges::sort(names);
+    return names;
+}
+
+class SettingsSave : public settings_test::SettingsStoreTest {
+protected:
+    void Save(const core::TPanelSettings& settings,
+              const std::vector<store::OrderValue>& order = {}) {
+        EXPECT_EQ(ErrorOf([&] { store::SaveSettings(settings, order, At()); }), L"(no error)");
+    }
+
+    core::TPanelSettings Load() {
+        core::TPanelSettings settings;
+        store::LoadSettings(settings, At());
+        return settings;
+    }
+
+    std::vector<std::wstring> SettingNames() const {
+        return Sorted(settings_test::Names(Root(), kSettingsPath, false));
+    }
+
+    void ExpectAllPerUserValuesWritten() {
+        EXPECT_EQ(SettingNames().size(), 12u);
+        EXPECT_TRUE(settings_test::KeyExists(Root(), kButtonsPath));
+        const auto buttons = settings_test::Names(Root(), kButtonsPath, false);
+        EXPECT_EQ(buttons, std::vector<std::wstring>{L"1"});
+    }
+};
+
+TEST_F(SettingsSave, WritesEveryValueUnderItsNameWithItsType) {
+    Save(kChanged);
+    const std::vector<std::pair<std::wstring, RawValue>> expected{
+        {L"Animated", {REG_DWORD, Bytes(DWORD{0})}},
+        {L"FlatBtns", {REG_DWORD, Bytes(DWORD{0})}},
+        {L"HintBtn", {REG_DWORD, Bytes(DWORD{1})}},
+        {L"DescHint", {REG_DWORD, Bytes(DWORD{1})}},
+        {L"AutoStart", {REG_DWORD, Bytes(DWORD{1})}},
+        {L"AutoHide", {REG_DWORD, Bytes(DWORD{0})}},
+        {L"AnimateSpeed", {REG_DWORD, Bytes(DWORD{12})}},
+        {L"HintDelay", {REG_DWORD, Bytes(DWORD{300})}},
+        {L"AutoHideDelay", {REG_DWORD, Bytes(DWORD{500})}},
+        {L"BtnAlign", {REG_DWORD, Bytes(DWORD{3})}},
+        {L"LeftBtn", {REG_DWORD, Bytes(DWORD{40})}},
+        {L"LnkDir", {REG_SZ, Bytes(std::wstring(L"C:\\Ярлыки"))}},
+    };
+    std::vector<std::wstring> names;
+    for (const auto& [name, value] : expected) {
+        names.push_back(name);
+        const auto stored = GetRaw(Root(), kSettingsPath, name);
+        ASSERT_TRUE(stored) << testing::PrintToString(name);
+        EXPECT_EQ(stored->Type, value.Type) << testing::PrintToString(name);
+        EXPECT_EQ(stored->Data, value.Data) << testing::PrintToString(name);
+    }
+    EXPECT_EQ(SettingNames(), Sorted(names));
+}
+
+TEST_F(SettingsSave, WhatIsSavedLoadsBack) {
+    for (bool autoStart : {true, false}) {
+        Fresh();
+        core::TPanelSettings settings = kChanged;
+        settings.AutoStart = autoStart;
+        Save(settings);
+        EXPECT_EQ(Describe(Load()), Describe(settings)) << autoStart;
+    }
+}
+
+TEST_F(SettingsSave, RewritesTheOrderWholeWithTheLaterOfEqualOrders) {
+    SetRaw(Root(), kButtonsPath, L"1", REG_SZ, Bytes(std::wstring(L"C:\\old.exe")));
+    SetRaw(Root(), kButtonsPath, L"7", REG_SZ, Bytes(std::wstring(L"C:\\gone.exe")));
+    SetRaw(Root(), kButtonsPath + L"\\Stale", L"1", REG_SZ, Bytes(std::wstring(L"x")));
+
+    Save(kChanged, {{2, L"C:\\b.exe"}, {1, L"C:\\a.exe"}, {3, L"<Разделитель>"},
+                    {1, L"C:\\Программы\\c.exe"}});
+
+    const std::vector<std::pair<std::wstring, std::wstring>> expected{
+        {L"1", L"C:\\Программы\\c.exe"}, {L"2", L"C:\\b.exe"}, {L"3", L"<Разделитель>"}};
+    std::vector<std::wstring> names;
+    for (const auto& [name, target] : expected) {
+        names.push_back(name);
+        const auto stored = GetRaw(Root(), kButtonsPath, name);
+        ASSERT_TRUE(stored) << testing::PrintToString(name);
+        EXPECT_EQ(stored->Type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(stored->Data, Bytes(target)) << testing::PrintToString(name);
+    }
+    EXPECT_EQ(Sorted(settings_test::Names(Root(), kButtonsPath, false)), names);
+    EXPECT_TRUE(settings_test::Names(Root(), kButtonsPath, true).empty());
+}
+
+TEST_F(SettingsSave, AnEmptyListLeavesAnEmptyOrder) {
+    SetRaw(Root(), kButtonsPath, L"1", REG_SZ, Bytes(std::wstring(L"C:\\old.exe")));
+    Save(kChanged);
+    EXPECT_TRUE(settings_test::KeyExists(Root(), kButtonsPath));
+    EXPECT_TRUE(settings_test::Names(Root(), kButtonsPath, false).empty());
+}
+
+TEST_F(SettingsSave, AutoStartWritesTheQuotedProgramPath) {
+    StoreRunValue(kProgram);  // as written before the path was quoted
+    Save(kChanged);
+    const auto run = RunValue();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->Type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(run->Data, Bytes(L"\"" + std::wstring(kProgram) + L"\""));
+}
+
+TEST_F(SettingsSave, AutoStartOffRemovesOnlyOurRunValue) {
+    const std::wstring quotedOtherCase = L"\"c:\\PROGRAM FILES\\lumio panel\\TARVO.exe\"";
+    const std::wstring withArguments = L"\"" + std::wstring(kProgram) + L"\" /min";
+    struct Case {
+        const char* label;
+        std::optional<RawValue> before;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"ours, bare", RawValue{REG_SZ, Bytes(std::wstring(kProgram))}, false},
+        {"ours, quoted in other case", RawValue{REG_SZ, Bytes(quotedOtherCase)}, false},
+        {"ours with arguments", RawValue{REG_SZ, Bytes(withArguments)}, true},
+        {"another program", RawValue{REG_SZ, Bytes(std::wstring(L"C:\\Other\\tarvo.exe"))}, true},
+        {"a number", RawValue{REG_DWORD, Bytes(DWORD{1})}, true},
+        {"none", std::nullopt, false},
+    };
+    core::TPanelSettings settings = kChanged;
+    settings.AutoStart = false;
+    for (const Case& c : cases) {
+        Fresh();
+        if (c.before) SetRaw(Root(), kRunPath, store::kRunValue, c.before->Type, c.before->Data);
+        Save(settings);
+        const auto after = RunValue();
+        EXPECT_EQ(after.has_value(), c.kept) << c.label;
+        if (c.kept && after) {
+            EXPECT_EQ(after->Data, c.before->Data) << c.label;
+        }
+        EXPECT_EQ(SettingNames().size(), 12u) << c.label;
+    }
+}
+
+// As for a user who may not write the machine-wide key.
+TEST_F(SettingsSave, ARunKeyThatMayNotBeWrittenIsPassedOver) {
+    for (bool autoStart : {true, false}) {
+        Fresh();
+        StoreRunValue(L"C:\\Other\\program.exe");
+        settings_test::DenyWrites(Root(), kRunPath);
+        core::TPanelSettings settings = kChanged;
+        settings.AutoStart = autoStart;
+        Save(settings, {{1, L"C:\\a.exe"}});
+        ExpectAllPerUserValuesWritten();
+        const auto run = RunValue();
+        ASSERT_TRUE(run) << autoStart;
+        EXPECT_EQ(run->Data, Bytes(std::wstring(L"C:\\Other\\program.exe"))) << autoStart;
+        EXPECT_FALSE(Load().AutoStart) << autoStart;
+    }
+}
+
+TEST_F(SettingsSave, NoRunKeyIsNotCreated) {
+    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kRoot) + L"\\" + kRunPath).c_str()),
+              ERROR_SUCCESS);
+    Save(kChanged, {{1, L"C:\\a.exe"}});
+    ExpectAllPerUserValuesWritten();
+    EXPECT_FALSE(settings_test::KeyExists(Root(), kRunPath));
+}
+
+TEST_F(SettingsSave, ASettingsKeyThatCannotBeCreatedStopsTheSaveSilently) {
+    settings_test::DenyWrites(Root(), L"User\\Software");
+    Save(kChanged, {{1, L"C:\\a.exe"}});
+    EXPECT_FALSE(settings_test::KeyExists(Root(), kSettingsPath));
+    EXPECT_FALSE(RunValue());
+}
+
+}  // namespace
