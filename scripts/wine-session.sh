@@ -1,0 +1,133 @@
+# A private Wine session: an X server, a Wine prefix whose virtual desktop fills that screen, and
+# a persistent wineserver. Sourced by scripts/test and scripts/run; bash only.
+#
+#   session_start_xvfb            starts Xvfb on a free display and exports DISPLAY
+#   session_start_wine PREFIX     prepares PREFIX and starts its wineserver (exports WINEPREFIX)
+#   session_start_desktop PROBE   keeps the virtual desktop up with the given keeper program
+#   session_stop                  stops, by process id, everything the session started
+#
+# Wine's desktop, like the Windows desktop, covers the whole screen at (0,0) and receives the
+# pointer wherever no other window is.
+
+SESSION_SCREEN_WIDTH=1024
+SESSION_SCREEN_HEIGHT=768
+SESSION_PIDS=()   # started processes, stopped in reverse order
+
+session_log() { echo "[session] $*" >&2; }
+
+# Polls a command every 0.1 s until it succeeds; gives up after the given seconds.
+session_poll() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+session_alive() { [[ -e /proc/$1 ]] && [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) != Z ]]; }
+session_gone() { ! session_alive "$1"; }
+
+# Stops one started process: a polite signal, then SIGKILL if it outlives the time limit.
+session_end_process() {
+    local pid=$1 signal=$2
+    kill "-$signal" "$pid" 2>/dev/null || true
+    session_poll 15 session_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    local kept=() p
+    for p in "${SESSION_PIDS[@]}"; do [[ $p == "$pid" ]] || kept+=("$p"); done
+    SESSION_PIDS=("${kept[@]}")
+}
+
+session_start_xvfb() {
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" \
+         -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    SESSION_PIDS+=($!)
+    if ! session_poll 20 grep -q '[0-9]' "$number_file"; then
+        rm -f "$number_file"
+        session_log "Xvfb did not start"
+        return 1
+    fi
+    DISPLAY=":$(tr -dc 0-9 <"$number_file")"
+    export DISPLAY
+    rm -f "$number_file"
+    session_log "Xvfb on $DISPLAY"
+}
+
+session_wine_environment() {
+    export WINEPREFIX=$1
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko install prompts
+    export LC_ALL=C.UTF-8                        # command lines and texts pass as UTF-8
+}
+
+session_server_running() { wineserver -k0 2>/dev/null; }
+
+session_start_server() {
+    wineserver -f -p </dev/null >/dev/null 2>&1 &
+    local pid=$!
+    SESSION_PIDS+=("$pid")
+    SESSION_SERVER_PID=$pid
+    session_poll 20 session_server_running || { session_log "wineserver did not start"; return 1; }
+}
+
+# On SIGINT the server ends its clients, then itself.
+session_stop_server() { session_end_process "$SESSION_SERVER_PID" INT; }
+
+# Creates the prefix once; a prefix without the completion mark is a stale one and made anew.
+session_create_prefix() {
+    local prefix=$1
+    session_log "creating Wine prefix $prefix"
+    rm -rf "$prefix"
+    mkdir -p "$prefix"
+    session_start_server
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+         /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null
+    # The desktop process read its settings before they were written: start afresh.
+    session_stop_server
+    touch "$prefix/.lumio-ready"
+}
+
+session_start_wine() {
+    local prefix=$1
+    session_wine_environment "$prefix"
+    mkdir -p "$prefix"
+    # A server left by an interrupted run of this prefix would keep stale state: end it.
+    if session_server_running; then
+        session_log "ending a leftover wineserver of $prefix"
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+    [[ -f $prefix/.lumio-ready ]] || session_create_prefix "$prefix"
+    session_start_server
+}
+
+session_desktop_up() {
+    xwininfo -root -tree 2>/dev/null |
+        grep -q "Wine desktop.*${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}+0+0"
+}
+
+# The desktop closes soon after its last program ends; a keeper program holds it open.
+session_start_desktop() {
+    local keeper=$1
+    wine "$keeper" </dev/null >/dev/null 2>&1 &
+    SESSION_PIDS+=($!)
+    session_poll 30 session_desktop_up || { session_log "the Wine desktop did not come up"; return 1; }
+    session_log "Wine desktop ${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT} up"
+}
+
+session_stop() {
+    local pid
+    while ((${#SESSION_PIDS[@]})); do
+        pid=${SESSION_PIDS[-1]}
+        if [[ $pid == "${SESSION_SERVER_PID:-}" ]]; then
+            session_stop_server
+        else
+            session_end_process "$pid" TERM
+        fi
+    done
+}
