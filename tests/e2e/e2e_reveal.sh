@@ -1,0 +1,65 @@
+# The bar at the top screen edge with the real pointer over Wine's desktop: it slides in when the
+# pointer touches row 0, stays while the pointer is on it until the auto-hide delay has passed,
+# slides away at once when the pointer goes below it, and opens its menu on a right click.
+# shellcheck source=tests/e2e/lib.sh
+source "$LUMIO_E2E_LIB"
+
+top_edge() { probe -c TMainFrm geom LumioPanel | awk '{print $2}'; }
+top_is() { [[ $(top_edge) == "$1" ]]; }
+app_window_hidden() { ! probe -c TApplication visible "Lumio Panel" >/dev/null; }
+
+# timeline MS FILE: records the bar's distinct top edges ("ms top" lines) in the background.
+timeline() { probe -c TMainFrm timeline LumioPanel "$1" >"$2" & TIMELINE_PID=$!; }
+# time_of TOP FILE: the first time the bar had that top edge.
+time_of() { awk -v top="$1" '$2 == top {print int($1); exit}' "$2"; }
+
+start_panel
+require "the first activation installs the hook and hides the taskbar button" \
+    wait_for 20 app_window_hidden
+expect_eq "at start the bar waits above the screen" -31 "$(top_edge)"
+
+# The desktop's process loads the hook library at its first mouse message; that load resets
+# the library's state, so let it happen below the band first.
+pointer_to 512 400
+pointer_to 512 380
+wait_for 5 true
+
+log="$E2E_TMP/slide-in.txt"
+timeline 5000 "$log"
+sleep 0.3
+pointer_to 512 0
+pointer_to 512 12    # resting on the bar
+wait "$TIMELINE_PID" || true
+note "slide-in and auto-hide timeline: $(tr '\n' ' ' <"$log")"
+in_view=$(time_of 0 "$log")
+intermediate=$(awk '$2 > -31 && $2 < 0' "$log" | wc -l)
+check "touching row 0 brings the bar to top 0" test -n "$in_view"
+check "through intermediate positions ($intermediate seen)" test "$intermediate" -ge 3
+hidden=$(awk -v from="${in_view:-0}" '$1 >= from && $2 == -31 {print int($1); exit}' "$log")
+check "the auto-hide delay hides the bar while the pointer rests on it" test -n "$hidden"
+if [[ -n $in_view && -n $hidden ]]; then
+    check "not before the delay of 2000 ms ($((hidden - in_view)) ms)" \
+        test $((hidden - in_view)) -ge 1800
+fi
+
+pointer_to 512 0
+require "touching row 0 again brings it back" wait_for 5 top_is 0
+log="$E2E_TMP/slide-out.txt"
+timeline 2500 "$log"
+sleep 0.2
+pointer_to 512 300
+wait "$TIMELINE_PID" || true
+note "slide-out timeline: $(tr '\n' ' ' <"$log")"
+gone=$(time_of -31 "$log")
+check "going below the bar sends it away at once" test -n "$gone"
+if [[ -n $gone ]]; then check "well before the auto-hide delay ($gone ms)" test "$gone" -lt 1500; fi
+
+check "the application window stays hidden: no taskbar button" app_window_hidden
+
+pointer_to 512 300
+pointer_to 512 0
+require "in view for the menu" wait_for 5 top_is 0
+note "screenshot: $(screenshot in-view)"
+click 700 15 3
+check "a right click on the bar opens its menu" wait_for 5 menu_open
+keys Escape
