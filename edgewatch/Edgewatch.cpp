@@ -28,7 +28,8 @@ Handle FromRecordHandle(uint32_t value) {
 
 LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {
     TGlobalHandles* const record = GlobalHandles;
-    if (!record) return CallNextHookEx(LocalHook, Code, WParam, LParam);
+    // Without a view there is no hook handle to pass on; the system does not need one.
+    if (!record) return CallNextHookEx(nullptr, Code, WParam, LParam);
 
     const POINT pt = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam)->pt;
     edgewatch::TransitionStep(*record, pt.x, pt.y, [record](uint32_t message) {
@@ -61,16 +62,16 @@ void LibraryAttachDetach(DWORD Reason) {
 
 }  // namespace
 
-// Without a view of the record the hook is still set, but SetHook reports failure.
+// Without a view of the record a hook could tell the panel nothing: none is set.
 extern "C" BOOLEAN WINAPI SetHook(HWND Wnd, INT Height) {
-    LocalHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, ModuleHandle, 0);
-    const bool installed = LocalHook != nullptr;
     TGlobalHandles* const record = GlobalHandles;
     if (!record) return FALSE;
+    LocalHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, ModuleHandle, 0);
+    const BOOLEAN installed = LocalHook ? TRUE : FALSE;
     edgewatch::detail::Store(record->PanelWnd, ToRecordHandle(Wnd));
     edgewatch::detail::Store(record->HookHandle, ToRecordHandle(LocalHook));
     edgewatch::detail::Store(record->PanelHeight, static_cast<int32_t>(Height));
-    return installed ? TRUE : FALSE;
+    return installed;
 }
 
 // The entry point of a library without a C runtime.

@@ -1,0 +1,117 @@
+// SetHook installs a real WH_MOUSE hook: input sent to a window of this process runs the hook
+// in this thread, and the panel messages reach the window that SetHook was given.
+//
+// Wine echoes a cursor move made by this process as a second, sometimes late, mouse message,
+// so these tests check what holds whatever the echoes do; the message sequences themselves are
+// driven by the real pointer in the e2e scenario.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "Edgewatch.h"
+#include "WinTestSupport.h"
+#include "edgewatch/EdgeRecord.h"
+
+namespace {
+
+using edgewatch::TGlobalHandles;
+
+constexpr DWORD kTimeoutMs = 5000;
+
+std::string Received;  // "S" for each WM_SHOWPANEL, "H" for each WM_HIDEPANEL
+POINT LastMouseMove{-1, -1};
+
+LRESULT CALLBACK PanelProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == edgewatch::WM_SHOWPANEL) Received += "S";
+    if (message == edgewatch::WM_HIDEPANEL) Received += "H";
+    if (message == WM_MOUSEMOVE) {
+        LastMouseMove = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    }
+    return DefWindowProcW(wnd, message, wParam, lParam);
+}
+
+void SendPointerTo(int x, int y) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (x * 65536 + width - 1) / width;
+    input.mi.dy = (y * 65536 + height - 1) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+// A topmost window at the screen's top left holding the pointer, so that the mouse messages
+// are this thread's and none reach the desktop's process while the hook is set.
+class EdgeHook : public testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = PanelProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"EdgeHookTestPanel";
+        RegisterClassW(&wc);
+        panel_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"",
+                                 WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
+        ASSERT_TRUE(panel_);
+        SendPointerTo(200, 150);
+        ASSERT_TRUE(wintest::PumpUntil(
+            [] { return LastMouseMove.x == 200 && LastMouseMove.y == 150; }, kTimeoutMs));
+
+        mapping_ = OpenFileMappingA(FILE_MAP_READ, FALSE, edgewatch::kMappingName);
+        ASSERT_TRUE(mapping_) << "the load-time import has attached the library";
+        record_ = static_cast<const volatile TGlobalHandles*>(
+            MapViewOfFile(mapping_, FILE_MAP_READ, 0, 0, sizeof(TGlobalHandles)));
+        ASSERT_TRUE(record_);
+    }
+    void TearDown() override {
+        if (record_) UnmapViewOfFile(const_cast<TGlobalHandles*>(record_));
+        if (mapping_) CloseHandle(mapping_);
+        if (panel_) DestroyWindow(panel_);
+    }
+
+    bool HookSaw(int x, int y) const { return record_->LastX == x && record_->LastY == y; }
+
+    HWND panel_ = nullptr;
+    HANDLE mapping_ = nullptr;
+    const volatile TGlobalHandles* record_ = nullptr;
+};
+
+TEST_F(EdgeHook, SetHookFillsRecordWithALiveHook) {
+    EXPECT_EQ(SetHook(panel_, 31), 1);
+    EXPECT_EQ(record_->PanelWnd, HandleToULong(panel_));
+    EXPECT_EQ(record_->PanelHeight, 31);
+
+    SendPointerTo(250, 200);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return HookSaw(250, 200); }, kTimeoutMs));
+    SendPointerTo(250, 0);
+    EXPECT_TRUE(wintest::PumpUntil([] { return !Received.empty(); }, kTimeoutMs));
+    EXPECT_EQ(Received.substr(0, 1), "S");
+
+    // The record's handle is the hook that SetHook installed.
+    EXPECT_TRUE(UnhookWindowsHookEx(
+        static_cast<HHOOK>(LongToHandle(static_cast<LONG>(record_->HookHandle)))));
+}
+
+// Looking at a mouse message without removing it (HC_NOREMOVE) runs the step as well.
+TEST_F(EdgeHook, PeekWithoutRemovalRunsTheStep) {
+    ASSERT_EQ(SetHook(panel_, 31), 1);
+    SendPointerTo(200, 0);
+
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        if (PeekMessageW(&msg, panel_, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)) {
+            if (msg.pt.x == 200 && msg.pt.y == 0) break;
+            PeekMessageW(&msg, panel_, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);  // an echo
+        }
+        ASSERT_LT(GetTickCount() - start, kTimeoutMs) << "the move to (200,0) never arrived";
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_MOUSEMOVE);
+    }
+    EXPECT_TRUE(HookSaw(200, 0));
+    EXPECT_EQ(Received, "S");
+}
+
+}  // namespace
