@@ -7,16 +7,27 @@ namespace {
 
 const wchar_t kHookFailed[] = L"Ошибка при регистрации перехватчика событий. Программа прервана.";
 
+double MillisecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Each position is shown at once and followed by its pause; the pauses absorb the cost of the
+// moves, so the slide lasts (positions x AnimateSpeed) ms as the settings say.
 void RunSlide(fw::TForm* Form, const core::TSlidePlan& Plan) {
     if (!Plan.Animated) {
         Form->SetTop(Plan.Tops.back());
         return;
     }
     fw::FineTimerResolution resolution;
-    for (int32_t top : Plan.Tops) {
-        Form->SetTop(top);
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    for (size_t step = 0; step < Plan.Tops.size(); ++step) {
+        Form->SetTop(Plan.Tops[step]);
         Form->Update();
-        Sleep(Plan.PauseMs);
+        Sleep(core::PauseAfterStep(step, Plan.PauseMs, MillisecondsSince(start)));
     }
 }
 

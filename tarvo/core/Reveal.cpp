@@ -33,6 +33,11 @@ std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward) {
     return tops;
 }
 
+uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs) {
+    const double due = static_cast<double>(PauseMs) * static_cast<double>(Step + 1);
+    return due > ElapsedMs ? static_cast<uint32_t>(due - ElapsedMs + 0.5) : 0;
+}
+
 TShowPlan PlanShow(const TRevealState& State) {
     TShowPlan plan;
     if (State.Top == 0) return plan;

@@ -1,5 +1,6 @@
 // What the panel does with a show or hide request: pure decisions over the panel's state.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct TShowPlan : TSlidePlan {
 
 // The top edges of a slide between 0 and minus the height, one pixel a step, both ends included.
 std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward);
+
+// How long to pause after the step with the given index (0-based) so that, whatever the moves
+// and paints cost, step N of a slide ends PauseMs x (N + 1) after the slide began.
+uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs);
 
 TShowPlan PlanShow(const TRevealState& State);
 // The auto-hide timer stops at every hide request, before any of these decisions.

@@ -52,6 +52,14 @@ TEST(PlanHide, SlidesOutFromZeroWhereverTheEdgeIs) {
     EXPECT_EQ(PlanHide(State(-5)).Tops, Range(0, -31));
 }
 
+TEST(PauseAfterStep, KeepsEveryStepOnItsScheduleWhateverTheMovesCost) {
+    EXPECT_EQ(core::PauseAfterStep(0, 8, 0.0), 8u);
+    EXPECT_EQ(core::PauseAfterStep(0, 8, 1.6), 6u);   // the move took 1.6 ms
+    EXPECT_EQ(core::PauseAfterStep(3, 8, 30.0), 2u);  // step 4 ends at 32 ms
+    EXPECT_EQ(core::PauseAfterStep(3, 8, 33.0), 0u);  // late: no pause, catch up
+    EXPECT_EQ(core::PauseAfterStep(5, 0, 0.0), 0u);
+}
+
 struct GuardCase {
     const char* name;
     int32_t top;
