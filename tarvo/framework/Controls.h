@@ -62,7 +62,6 @@ public:
 
     void SetPopupMenu(TPopupMenu* AMenu) { popupMenu_ = AMenu; }
     TPopupMenu* GetPopupMenu() const { return popupMenu_; }
-    std::wstring Hint;
 
     // Repaints the invalid parts of the window and its children at once.
     void Update();

@@ -9,7 +9,6 @@ namespace fw {
 
 inline void DeleteGdiObject(HGDIOBJ h) { DeleteObject(h); }
 inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
-inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
 
 template <class H, auto Close>
 struct HandleCloser {
@@ -25,7 +24,6 @@ using UniqueHandleOf = std::unique_ptr<std::remove_pointer_t<H>, HandleCloser<H,
 using UniqueFont = UniqueHandleOf<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandleOf<HBRUSH, DeleteGdiObject>;
 using UniqueMenu = UniqueHandleOf<HMENU, DestroyMenuHandle>;
-using UniqueHandle = UniqueHandleOf<HANDLE, CloseKernelHandle>;
 
 // A screen device context for the duration of a scope.
 class ScreenDC {
