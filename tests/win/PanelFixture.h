@@ -17,9 +17,15 @@ protected:
         int Height;
     };
 
-    void SetUp() override {
-        // Every case starts from the defaults of a first start.
+    // Every case starts from the defaults of a first start and leaves nothing stored.
+    static void ForgetStoredState() {
         RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Norvane Programs");
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                           L"LumioPanel");
+    }
+
+    void SetUp() override {
+        ForgetStoredState();
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
         app.CreateForm(MainFrm);
@@ -29,6 +35,8 @@ protected:
             return hookResult;
         };
     }
+
+    void TearDown() override { ForgetStoredState(); }
 
     // Runs the application's message handling until `done` holds or the time is up.
     bool Pump(const std::function<bool()>& done, DWORD timeoutMs) {
