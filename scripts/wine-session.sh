@@ -30,10 +30,12 @@ session_gone() { ! session_alive "$1"; }
 
 # Stops one started process: a polite signal, then SIGKILL if it outlives the time limit.
 session_end_process() {
-    local pid=$1 signal=$2
+    local pid=$1 signal=$2 flags=$-
+    set +m   # no job-control report of the signalled job
     kill "-$signal" "$pid" 2>/dev/null || true
     session_poll 15 session_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    [[ $flags != *m* ]] || set -m
     local kept=() p
     for p in "${SESSION_PIDS[@]}"; do [[ $p == "$pid" ]] || kept+=("$p"); done
     SESSION_PIDS=("${kept[@]}")
@@ -63,14 +65,19 @@ session_wine_environment() {
     export LC_ALL=C.UTF-8                        # command lines and texts pass as UTF-8
 }
 
+# Whether any server runs for the prefix. It briefly takes the server's lock: never use it while
+# a server of ours is starting, which would then find the lock taken and leave.
 session_server_running() { wineserver -k0 2>/dev/null; }
+
+# The server works in its own folder and listens there once it holds the prefix's lock.
+session_server_listening() { session_alive "$1" && [[ -S /proc/$1/cwd/socket ]]; }
 
 session_start_server() {
     wineserver -f -p </dev/null >/dev/null 2>&1 &
     local pid=$!
     SESSION_PIDS+=("$pid")
     SESSION_SERVER_PID=$pid
-    session_poll 20 session_server_running || { session_log "wineserver did not start"; return 1; }
+    session_poll 20 session_server_listening "$pid" || { session_log "wineserver did not start"; return 1; }
 }
 
 # On SIGINT the server ends its clients, then itself.
@@ -82,11 +89,12 @@ session_create_prefix() {
     session_log "creating Wine prefix $prefix"
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    session_start_server
-    wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+    session_start_server || return 1
+    wineboot -i >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-         /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null
+         /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null ||
+        { session_log "could not set up the prefix"; session_stop_server; return 1; }
     # The desktop process read its settings before they were written: start afresh.
     session_stop_server
     touch "$prefix/.lumio-ready"
@@ -102,7 +110,7 @@ session_start_wine() {
         wineserver -k 2>/dev/null || true
         wineserver -w 2>/dev/null || true
     fi
-    [[ -f $prefix/.lumio-ready ]] || session_create_prefix "$prefix"
+    [[ -f $prefix/.lumio-ready ]] || session_create_prefix "$prefix" || return 1
     session_start_server
 }
 

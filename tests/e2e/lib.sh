@@ -175,6 +175,23 @@ screenshot() {
     echo "$file"
 }
 
+# brightness FILE X Y: the pixel's brightness, 0 to 255.
+brightness() { convert "$1" -format "%[fx:int(255*p{$2,$3}.intensity+0.5)]" info:; }
+
+# color_at FILE X Y: the pixel's colour as "R,G,B".
+color_at() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# color_extent FILE REGION R,G,B: the bounding box "WxH+X+Y", relative to REGION (WxH+X+Y), of
+# the pixels of exactly that colour within REGION; empty if there are none.
+color_extent() {
+    local box
+    box=$(convert "$1" -crop "$2" -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" \
+          -format '%@' info: 2>/dev/null)
+    [[ $box == 0x0* ]] || echo "$box"
+}
+
 # ---- set-up and clean-up ------------------------------------------------------------------
 
 e2e_finish() {
