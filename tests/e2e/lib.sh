@@ -86,6 +86,15 @@ probe_has() {
     grep -Eq -- "$pattern" <<<"$out" || { note "probe $* printed: $out"; return 1; }
 }
 
+# record_timeline MS FILE: records the bar's distinct top edges ("ms top" lines, see probe
+# timeline) for MS milliseconds in the background and returns once the first sample is in FILE,
+# so what follows is on the record. Wait for TIMELINE_PID before reading the whole FILE.
+record_timeline() {
+    probe -c "$PANEL_CLASS" timeline "$PANEL_TEXT" "$1" >"$2" &
+    TIMELINE_PID=$!
+    wait_for 10 test -s "$2"
+}
+
 panel_window() { probe -c "$PANEL_CLASS" find "$PANEL_TEXT" >/dev/null; }
 no_panel_window() { ! panel_window; }
 
