@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace edgewatch {
 
@@ -45,16 +46,16 @@ T Load(T& field) {
     return std::atomic_ref<T>(field).load(std::memory_order_acquire);
 }
 template <class T>
-void Store(T& field, T value) {
+void Store(T& field, std::type_identity_t<T> value) {
     std::atomic_ref<T>(field).store(value, std::memory_order_release);
 }
 }  // namespace detail
 
 // What each process does to the record when it loads the library.
 inline void ResetOnAttach(TGlobalHandles& record) {
-    detail::Store(record.Shown, uint8_t{0});
-    detail::Store(record.Hidden, uint8_t{1});
-    detail::Store(record.LastY, int32_t{1});
+    detail::Store(record.Shown, 0);
+    detail::Store(record.Hidden, 1);
+    detail::Store(record.LastY, 1);
 }
 
 // One hook call for the pointer at (x, y): `send(message)` must deliver WM_SHOWPANEL or
@@ -70,13 +71,13 @@ void TransitionStep(TGlobalHandles& record, int32_t x, int32_t y, Send&& send) {
 
     if (lastY != 0 && y == 0) {
         send(WM_SHOWPANEL);
-        detail::Store(record.Hidden, uint8_t{0});
-        detail::Store(record.Shown, uint8_t{1});
+        detail::Store(record.Hidden, 0);
+        detail::Store(record.Shown, 1);
     }
     if (detail::Load(record.Shown) != 0 && y > detail::Load(record.PanelHeight)) {
         send(WM_HIDEPANEL);
-        detail::Store(record.Shown, uint8_t{0});
-        detail::Store(record.Hidden, uint8_t{1});
+        detail::Store(record.Shown, 0);
+        detail::Store(record.Hidden, 1);
     }
 }
 

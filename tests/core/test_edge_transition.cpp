@@ -89,7 +89,7 @@ TEST_P(Transition, SendsAndEndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeRecord, Transition, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EdgeRecord, AttachResetsOnlyShownHiddenAndLastY) {
     TGlobalHandles record = HookedRecord(31);
