@@ -415,13 +415,11 @@ int CmdTimeline(const Context& ctx)
 
 // Open popup menus. Their items are printed where the system lets another process read them
 // (Windows does; Wine keeps a menu inside its owner process).
-int CmdMenu(const Context& ctx)
+int CmdMenu(const Context&)
 {
     bool any = false;
-    Context menus = ctx;
-    menus.className = L"#32768";
     for (HWND wnd : TopLevelWindows()) {
-        if (ClassOf(wnd) != menus.className || !IsWindowVisible(wnd)) continue;
+        if (ClassOf(wnd) != L"#32768" || !IsWindowVisible(wnd)) continue;
         any = true;
         Print(L"menu " + HandleText(wnd) + L" pid=" + std::to_wstring(PidOf(wnd)) +
               L" rect=" + WindowRectText(wnd));
