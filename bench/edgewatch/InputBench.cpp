@@ -7,7 +7,7 @@
 //
 //   bench_edgewatch_input [MOVES [ROUNDS]]      defaults: 3000 moves, 7 rounds
 //
-// The variants take turns within each round; the ratios are of the medians over the rounds.
+// The variants take turns within each round; the ratios are the medians of the rounds' ratios.
 #include <windows.h>
 
 #include <algorithm>
@@ -165,11 +165,17 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("  %-13s median %8.2f us  (rounds %.2f to %.2f)\n", v.name,
                     Median(v.usPerMove), *least, *most);
     }
-    const double hook = Median(variants[0].usPerMove);
-    const double passThrough = Median(variants[1].usPerMove);
-    const double none = Median(variants[2].usPerMove);
-    std::printf("edgewatch / pass-through: %.3f\n", hook / passThrough);
-    std::printf("pass-through / no hook:   %.3f\n", passThrough / none);
+    // Each round runs the variants back to back: its ratios are free of the machine's drift.
+    auto roundRatio = [&](const Variant& a, const Variant& b) {
+        std::vector<double> ratios;
+        for (int round = 0; round < rounds; ++round) {
+            ratios.push_back(a.usPerMove[round] / b.usPerMove[round]);
+        }
+        return Median(ratios);
+    };
+    std::printf("edgewatch / pass-through: %.3f (median of the rounds' ratios)\n",
+                roundRatio(variants[0], variants[1]));
+    std::printf("pass-through / no hook:   %.3f\n", roundRatio(variants[1], variants[2]));
     DestroyWindow(target);
     return 0;
 }
