@@ -36,6 +36,7 @@ public:
     }
 
     explicit operator bool() const { return view_ != nullptr; }
+    TGlobalHandles& operator*() const { return *view_; }
     TGlobalHandles* operator->() const { return view_; }
     std::vector<uint8_t> Bytes() const {
         const auto* bytes = reinterpret_cast<const uint8_t*>(view_);
@@ -81,7 +82,7 @@ TEST(EdgeAttach, FirstAttachCreatesRecordWithOnlyHiddenAndLastYSet) {
 TEST(EdgeAttach, FurtherAttachResetsOnlyShownHiddenAndLastY) {
     const RecordView record = RecordView::Create();
     ASSERT_TRUE(record);
-    *record.operator->() = TGlobalHandles{0x10086, 0x2004e, 31, 1, 0, {0, 0}, 640, 300};
+    *record = TGlobalHandles{0x10086, 0x2004e, 31, 1, 0, {0, 0}, 640, 300};
 
     Library library;
     ASSERT_TRUE(library.get());
