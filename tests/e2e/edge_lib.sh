@@ -19,8 +19,8 @@ panel_received() { sed -n '/^ready$/,${/^ready$/d;p}' "$EDGE_PANEL_LOG" | tr -d 
 panel_received_is() { [[ $(panel_received) == "$1" ]]; }
 
 # pointer_step X Y MESSAGES WHAT: moves the real pointer to (X, Y), waits until the hook has
-# seen it there, then until the panel has received MESSAGES in all. A message sent by mistake shows up
-# at the latest in the next step: the hook's calls in one thread run in order.
+# seen it there, then until the panel has received MESSAGES in all. A message sent by mistake
+# shows up at the latest in the next step: the hook's calls in one thread run in order.
 pointer_step() {
     local x=$1 y=$2 want=$3 what=$4 seen
     pointer_to "$x" "$y"
