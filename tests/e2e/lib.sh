@@ -4,7 +4,8 @@
 #   start_panel
 #   check "the bar is topmost" probe_has "topmost=1" style LumioPanel
 #
-# Sourcing it resets the program's registry state and ends a panel left by an earlier scenario.
+# Sourcing it resets the program's registry state, ends a panel left by an earlier scenario and
+# puts the pointer in the middle of the screen.
 # At exit every process the scenario started is ended and the result is reported; the exit code
 # is non-zero if any check failed. Runs inside the rig's Wine session (scripts/test), which
 # provides DISPLAY and WINEPREFIX; ctest provides LUMIO_BIN.
@@ -18,7 +19,7 @@ fi
 
 E2E_NAME=$(basename "$0" .sh)
 E2E_TMP=$(mktemp -d)
-E2E_ARTIFACTS=${LUMIO_ARTIFACTS:-$LUMIO_BIN/../e2e-artifacts}
+E2E_ARTIFACTS=$(cd "$LUMIO_BIN/.." && pwd)/e2e-artifacts
 E2E_CHECKS=0
 E2E_FAILURES=0
 E2E_PIDS=()       # unix pids of the Windows programs this scenario started
