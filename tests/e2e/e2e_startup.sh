@@ -7,6 +7,7 @@ end_by_menu() {
     probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
     click 1000 15 3                          # right click on the bar, clear of the title
     wait_for 10 menu_open || { note "no popup menu opened"; return 1; }
+    note "screenshot of the menu: $(screenshot menu)"   # its captions cannot be read under Wine
     choose_menu_item 4                       # Настройка, Перестроить..., О программе..., Выход
 }
 
