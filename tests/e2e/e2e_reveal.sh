@@ -8,8 +8,6 @@ top_edge() { probe -c TMainFrm geom LumioPanel | awk '{print $2}'; }
 top_is() { [[ $(top_edge) == "$1" ]]; }
 app_window_hidden() { ! probe -c TApplication visible "Lumio Panel" >/dev/null; }
 
-# timeline MS FILE: records the bar's distinct top edges ("ms top" lines) in the background.
-timeline() { probe -c TMainFrm timeline LumioPanel "$1" >"$2" & TIMELINE_PID=$!; }
 # time_of TOP FILE: the first time the bar had that top edge.
 time_of() { awk -v top="$1" '$2 == top {print int($1); exit}' "$2"; }
 
@@ -20,13 +18,12 @@ expect_eq "at start the bar waits above the screen" -31 "$(top_edge)"
 
 # The desktop's process loads the hook library at its first mouse message; that load resets
 # the library's state, so let it happen below the band first.
+hook_saw() { (cd "$LUMIO_BIN" && wine edgerecord.exe wait "$1" "$2" 5000) >/dev/null; }
 pointer_to 512 400
-pointer_to 512 380
-wait_for 5 true
+require "the hook runs in the desktop's process" hook_saw 512 400
 
 log="$E2E_TMP/slide-in.txt"
-timeline 5000 "$log"
-sleep 0.3
+record_timeline 5000 "$log"
 pointer_to 512 0
 pointer_to 512 12    # resting on the bar
 wait "$TIMELINE_PID" || true
@@ -45,8 +42,7 @@ fi
 pointer_to 512 0
 require "touching row 0 again brings it back" wait_for 5 top_is 0
 log="$E2E_TMP/slide-out.txt"
-timeline 2500 "$log"
-sleep 0.2
+record_timeline 2500 "$log"
 pointer_to 512 300
 wait "$TIMELINE_PID" || true
 note "slide-out timeline: $(tr '\n' ' ' <"$log")"
