@@ -193,10 +193,11 @@ bool TControl::HandleContextMenu(LPARAM LParam) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    if (AWidth == bounds_.Width && AHeight == bounds_.Height) flags |= SWP_NOSIZE;
+    if (ALeft == bounds_.Left && ATop == bounds_.Top) flags |= SWP_NOMOVE;
     bounds_ = {ALeft, ATop, AWidth, AHeight};
-    if (handle_)
-        SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    if (handle_) SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
 }
 
 int TControl::ClientWidth() const {
