@@ -139,3 +139,11 @@ session_stop() {
         fi
     done
 }
+
+# session_join_or_start BIN PREFIX: uses the Wine session of DISPLAY and WINEPREFIX when both are
+# set, else starts a private one in PREFIX that ends with the calling script.
+session_join_or_start() {
+    [[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] && return 0
+    trap session_stop EXIT
+    session_start_xvfb && session_start_wine "$2" && session_start_desktop "$1/desktop_keeper.exe"
+}

@@ -22,12 +22,7 @@ done
 "$step_bench"
 echo
 
-if [[ -z ${DISPLAY:-} || -z ${WINEPREFIX:-} ]]; then
-    # shellcheck source=../../scripts/wine-session.sh
-    source "$root/scripts/wine-session.sh"
-    trap session_stop EXIT
-    session_start_xvfb
-    session_start_wine "$build/wine-bench"
-    session_start_desktop "$win64_bin/desktop_keeper.exe"
-fi
+# shellcheck source=../../scripts/wine-session.sh
+source "$root/scripts/wine-session.sh"
+session_join_or_start "$win64_bin" "$build/wine-bench"
 (cd "$win64_bin" && wine bench_edgewatch_input.exe "$@")
