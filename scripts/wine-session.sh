@@ -15,25 +15,15 @@ SESSION_PIDS=()   # started processes, stopped in reverse order
 
 session_log() { echo "[session] $*" >&2; }
 
-# Polls a command every 0.1 s until it succeeds; gives up after the given seconds.
-session_poll() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-session_alive() { [[ -e /proc/$1 ]] && [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) != Z ]]; }
-session_gone() { ! session_alive "$1"; }
+# shellcheck source=scripts/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # Stops one started process: a polite signal, then SIGKILL if it outlives the time limit.
 session_end_process() {
     local pid=$1 signal=$2 flags=$-
     set +m   # no job-control report of the signalled job
     kill "-$signal" "$pid" 2>/dev/null || true
-    session_poll 15 session_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait_for 15 ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [[ $flags != *m* ]] || set -m
     local kept=() p
@@ -47,7 +37,7 @@ session_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" \
          -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     SESSION_PIDS+=($!)
-    if ! session_poll 20 grep -q '[0-9]' "$number_file"; then
+    if ! wait_for 20 grep -q '[0-9]' "$number_file"; then
         rm -f "$number_file"
         session_log "Xvfb did not start"
         return 1
@@ -70,14 +60,14 @@ session_wine_environment() {
 session_server_running() { wineserver -k0 2>/dev/null; }
 
 # The server works in its own folder and listens there once it holds the prefix's lock.
-session_server_listening() { session_alive "$1" && [[ -S /proc/$1/cwd/socket ]]; }
+session_server_listening() { running "$1" && [[ -S /proc/$1/cwd/socket ]]; }
 
 session_start_server() {
     wineserver -f -p </dev/null >/dev/null 2>&1 &
     local pid=$!
     SESSION_PIDS+=("$pid")
     SESSION_SERVER_PID=$pid
-    session_poll 20 session_server_listening "$pid" || { session_log "wineserver did not start"; return 1; }
+    wait_for 20 session_server_listening "$pid" || { session_log "wineserver did not start"; return 1; }
 }
 
 # On SIGINT the server ends its clients, then itself.
@@ -124,7 +114,7 @@ session_start_desktop() {
     local keeper=$1
     wine "$keeper" </dev/null >/dev/null 2>&1 &
     SESSION_PIDS+=($!)
-    session_poll 30 session_desktop_up || { session_log "the Wine desktop did not come up"; return 1; }
+    wait_for 30 session_desktop_up || { session_log "the Wine desktop did not come up"; return 1; }
     session_log "Wine desktop ${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT} up"
 }
 

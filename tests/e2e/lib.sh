@@ -61,15 +61,9 @@ expect_eq() {
 
 # ---- waiting ------------------------------------------------------------------------------
 
-# wait_for SECONDS COMMAND...: polls the command until it succeeds; 1 if time runs out.
-wait_for() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+# wait_for SECONDS COMMAND..., running PID, ended PID
+# shellcheck source=scripts/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait.sh"
 
 # ---- the probe ----------------------------------------------------------------------------
 
@@ -100,9 +94,6 @@ panel_window() { probe -c "$PANEL_CLASS" find "$PANEL_TEXT" >/dev/null; }
 no_panel_window() { ! panel_window; }
 
 # ---- processes ----------------------------------------------------------------------------
-
-running() { [[ -e /proc/$1 ]] && [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) != Z ]]; }
-ended() { ! running "$1"; }
 
 # launch_panel: starts a copy of tarvo.exe in the background; PANEL_PID is its unix pid, which
 # is the Windows process itself (the wine launcher execs the program).
