@@ -1,4 +1,4 @@
-// Application-wide events for a form: activation of the application, an empty message queue.
+// Application-wide events for a form: the activation of the application.
 #pragma once
 #include "framework/Classes.h"
 
@@ -10,7 +10,6 @@ public:
     ~TApplicationEvents() override;
 
     TNotifyEvent OnActivate;
-    std::function<void(TObject* Sender, bool& Done)> OnIdle;
 };
 
 }  // namespace fw

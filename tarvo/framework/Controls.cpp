@@ -61,8 +61,7 @@ void TControl::SetParent(TControl* AParent) {
 void TControl::CreateHandle() {
     TCreateParams params;
     CreateParams(params);
-    if (visible_ && (params.Style & WS_CHILD)) params.Style |= WS_VISIBLE;
-    if (!enabled_) params.Style |= WS_DISABLED;
+    if (params.Style & WS_CHILD) params.Style |= WS_VISIBLE;
     const bool own = params.ClassName == nullptr;
     if (own) RegisterOwnClass(params.OwnClassName, StaticWndProc);
     const wchar_t* className = own ? params.OwnClassName.c_str() : params.ClassName;
@@ -244,22 +243,6 @@ void TControl::RefreshFont() {
     lstrcpynW(lf.lfFaceName, font_.Name.c_str(), LF_FACESIZE);
     fontHandle_.reset(CreateFontIndirectW(&lf));
     if (handle_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), TRUE);
-}
-
-void TControl::SetColor(TColor AColor) {
-    color_ = AColor;
-    colorBrush_.reset();
-    Invalidate();
-}
-
-void TControl::SetVisible(bool AVisible) {
-    visible_ = AVisible;
-    if (handle_) ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
-}
-
-void TControl::SetEnabled(bool AEnabled) {
-    enabled_ = AEnabled;
-    if (handle_) EnableWindow(handle_, AEnabled);
 }
 
 void TControl::Update() {

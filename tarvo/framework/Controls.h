@@ -29,7 +29,6 @@ public:
     void SetParent(TControl* AParent);
     TControl* Parent() const { return parent_; }
     HWND Handle() const { return handle_; }
-    bool HandleAllocated() const { return handle_ != nullptr; }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRectI Bounds() const { return bounds_; }
@@ -48,17 +47,9 @@ public:
     TAlign Align() const { return align_; }
 
     void SetText(const std::wstring& AText);
-    const std::wstring& Text() const { return text_; }
 
     void SetFont(const TFont& AFont);
     const TFont& Font() const { return font_; }
-    void SetColor(TColor AColor);
-    TColor Color() const { return color_; }
-
-    void SetVisible(bool AVisible);
-    bool Visible() const { return visible_; }
-    void SetEnabled(bool AEnabled);
-    bool Enabled() const { return enabled_; }
 
     void SetPopupMenu(TPopupMenu* AMenu) { popupMenu_ = AMenu; }
     TPopupMenu* GetPopupMenu() const { return popupMenu_; }
@@ -113,8 +104,6 @@ private:
     UniqueFont fontHandle_;
     TColor color_;
     UniqueBrush colorBrush_;
-    bool visible_ = true;
-    bool enabled_ = true;
     std::unordered_map<UINT, std::function<void(TMessage&)>> messageHandlers_;
 };
 

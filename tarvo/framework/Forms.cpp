@@ -193,11 +193,8 @@ void TApplication::Run() {
                                                        SWP_SHOWWINDOW);
         mainForm_->Show();
     }
-    while (!terminated_) {
-        if (!HandleMessage()) {
-            if (Idle() && !terminated_) WaitMessage();
-        }
-    }
+    while (!terminated_)
+        if (!HandleMessage()) WaitMessage();
 }
 
 bool TApplication::HandleMessage() {
@@ -219,13 +216,6 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Terminate() {
     PostQuitMessage(0);
-}
-
-bool TApplication::Idle() {
-    bool done = true;
-    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
-        if (events->OnIdle) SafeCall([&] { events->OnIdle(this, done); });
-    return done;
 }
 
 void TApplication::ActivateApp(bool Active) {

@@ -88,8 +88,6 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     bool HandleMessage();
-    // Runs OnIdle; false when a handler asks to be called again before waiting.
-    bool Idle();
     void Activated();
 
     HWND handle_ = nullptr;

@@ -19,21 +19,14 @@ void TPanel::Paint(HDC DC, const RECT& Client) {
     RECT r = Client;
     if (bevelOuter_ == TBevelCut::bvRaised)
         DrawEdge(DC, &r, BDR_RAISEDINNER, BF_RECT);
-    else if (bevelOuter_ == TBevelCut::bvLowered)
-        DrawEdge(DC, &r, BDR_SUNKENOUTER, BF_RECT);
 }
 
-TStaticText::TStaticText(TComponent* AOwner, TAlignment AAlignment) : TControl(AOwner), alignment_(AAlignment) {}
+TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
 
 void TStaticText::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"STATIC";
-    Params.Style |= SS_NOTIFY | SS_NOPREFIX;
-    switch (alignment_) {
-    case TAlignment::taLeftJustify: Params.Style |= SS_LEFT; break;
-    case TAlignment::taCenter: Params.Style |= SS_CENTER; break;
-    case TAlignment::taRightJustify: Params.Style |= SS_RIGHT; break;
-    }
+    Params.Style |= SS_LEFT | SS_NOTIFY | SS_NOPREFIX;
 }
 
 }  // namespace fw

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-enum class TBevelCut { bvNone, bvRaised, bvLowered };
+enum class TBevelCut { bvNone, bvRaised };
 
 class TPanel : public TControl {
 public:
@@ -21,17 +21,12 @@ private:
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
 };
 
-enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
-
 class TStaticText : public TControl {
 public:
-    TStaticText(TComponent* AOwner, TAlignment AAlignment = TAlignment::taLeftJustify);
+    explicit TStaticText(TComponent* AOwner);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-
-private:
-    TAlignment alignment_;
 };
 
 }  // namespace fw
