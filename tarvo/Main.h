@@ -83,6 +83,11 @@ public:
     // The resolve step of the shortcut scan, given the link object with the shortcut at Path
     // loaded; the link object's own Resolve unless a test replaces it.
     std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
+    // The shell call of a launch or a Properties request, ShellExecuteExW; the system's tick
+    // count; the pointer's screen position. A test may replace them.
+    std::function<BOOL(SHELLEXECUTEINFOW& Request)> RunShellRequest;
+    std::function<uint32_t()> ReadTickCount;
+    std::function<POINT()> ReadCursorPos;
 
 private:
     core::TRevealState RevealState() const;
@@ -90,6 +95,11 @@ private:
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
+    // The entry of a panel button, or null for any other component.
+    TBtndata* EntryOf(fw::TComponent* Button);
+    void LaunchShortcut(const std::wstring& FileName);
+    // Runs the request and closes the process handle it may bring; whether the shell succeeded.
+    bool CallShell(SHELLEXECUTEINFOW& Request);
 
     // While it lives the bar's inner panel is not drawn, so that buttons come and go and the
     // strip moves without a repaint each; then it is drawn anew whole.

@@ -1,17 +1,66 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
+#include "core/ClickGuard.h"
+#include "framework/Dialogs.h"
 #include "framework/SpeedButton.h"
+
+namespace {
+
+constexpr ULONG kLaunchMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS;
+constexpr ULONG kPropertiesMask = SEE_MASK_FLAG_NO_UI;
+
+}  // namespace
+
+TBtndata* TMainFrm::EntryOf(fw::TComponent* Button) {
+    if (!dynamic_cast<fw::TSpeedButton*>(Button) || Button->Tag <= 0) return nullptr;
+    const auto index = static_cast<size_t>(Button->Tag - 1);
+    return index < BtnList.size() ? &BtnList[index] : nullptr;
+}
+
+bool TMainFrm::CallShell(SHELLEXECUTEINFOW& Request) {
+    Request.hProcess = nullptr;
+    RunShellRequest(Request);
+    // The panel has no use for the started process.
+    if (Request.hProcess) CloseHandle(Request.hProcess);
+    Request.hProcess = nullptr;
+    return fw::ShellRequestSucceeded(Request);
+}
+
+void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
+    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kLaunchMask, nullptr, FileName.c_str());
+    if (CallShell(request)) return;
+    request.lpVerb = L"open";
+    if (CallShell(request)) return;
+    fw::ShowMessage(L"Не удалось запустить " + FileName + L".");
+}
 
 void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
     BtnPressed = true;
 }
 
-void TMainFrm::BtnMouseUp(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     BtnPressed = false;
+    if (Button != fw::TMouseButton::mbLeft) return;
+    auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
+    const TBtndata* entry = EntryOf(button);
+    if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
+    const size_t index = static_cast<size_t>(entry - BtnList.data());
+    POINT corners[2] = {{0, 0}, {button->Width(), button->Height()}};
+    MapWindowPoints(button->Handle(), nullptr, corners, 2);
+    const RECT onScreen{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
+    // Read after the shell and any message: releases that came meanwhile fall in the interval.
+    if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
     Propmi->Visible = dynamic_cast<fw::TSpeedButton*>(PopupMenu->PopupComponent()) != nullptr;
 }
 
-void TMainFrm::PropmiClick(fw::TObject*) {}
+void TMainFrm::PropmiClick(fw::TObject*) {
+    const TBtndata* entry = EntryOf(PopupMenu->PopupComponent());
+    if (!entry) return;
+    const std::wstring file = entry->FileName;
+    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kPropertiesMask, L"properties", file.c_str());
+    CallShell(request);
+}

@@ -80,6 +80,13 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 
     InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; };
     ResolveShortcut = [](fw::TShellLinkReader& Link, const std::wstring&) { return Link.Resolve(); };
+    RunShellRequest = [](SHELLEXECUTEINFOW& Request) { return ShellExecuteExW(&Request); };
+    ReadTickCount = [] { return static_cast<uint32_t>(GetTickCount()); };
+    ReadCursorPos = [] {
+        POINT at{};
+        GetCursorPos(&at);
+        return at;
+    };
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
 }
 

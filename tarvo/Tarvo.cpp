@@ -3,6 +3,7 @@
 
 #include "Main.h"
 #include "framework/Dispatch.h"
+#include "framework/Handles.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ bool IsFirstInstance() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The GUI thread is a single-threaded apartment for the whole run: the shell's launches and
+    // its extensions may need one.
+    fw::ComScope com;
     {
         fw::TApplication application;
         fw::SafeCall([&] {

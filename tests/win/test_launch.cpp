@@ -1,0 +1,248 @@
+// Clicks on real panel buttons, with the shell call, the clock and the pointer position
+// replaced: what is launched, when, and what the menu offers over a button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CatalogFixture.h"
+#include "WinTestSupport.h"
+
+namespace {
+
+// What a test's shell call was asked.
+struct Request {
+    DWORD size;
+    ULONG mask;
+    std::wstring verb;  // "" for none
+    std::wstring file;
+    int show;
+};
+
+// Closes the open menu from a timer that runs inside the menu's own loop.
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    EndMenu();
+}
+
+// What the menu showed while it was open: the Properties item, and whether a button was held.
+TMainFrm* MenuPanel = nullptr;
+bool PropertiesShown = false, PressedInMenu = true;
+void CALLBACK NoteMenuAndClose(HWND, UINT, UINT_PTR Id, DWORD) {
+    PropertiesShown = MenuPanel->Propmi->Visible;
+    PressedInMenu = MenuPanel->BtnPressed;
+    CloseMenu(nullptr, 0, Id, 0);
+}
+
+class LaunchTest : public CatalogTest {
+protected:
+    void SetUp() override {
+        CatalogTest::SetUp();
+        WriteShortcut(L"A.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe"});
+        WriteShortcut(L"B.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe", .Arguments = L"b.txt"});
+        StoreSetting(L"LnkDir", folder);
+        StartPanel();
+        form->Show();
+        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
+            requests.push_back({r.cbSize, r.fMask, r.lpVerb ? r.lpVerb : L"", r.lpFile ? r.lpFile : L"", r.nShow});
+            const bool ok = shellResults.empty() || shellResults[(requests.size() - 1) % shellResults.size()];
+            r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ok ? 42 : 2));
+            if (ok && (r.fMask & SEE_MASK_NOCLOSEPROCESS)) {
+                r.hProcess = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+                processes.push_back(r.hProcess);
+            }
+            now += shellBusyMs;
+            return ok ? TRUE : FALSE;
+        };
+        form->ReadTickCount = [this] { return now; };
+        form->ReadCursorPos = [this] { return pointer; };
+    }
+
+    fw::TSpeedButton* ButtonOf(char Name) const {
+        for (fw::TSpeedButton* button : Buttons())
+            if (form->BtnList.at(static_cast<size_t>(button->Tag - 1)).FileName == In(std::wstring(1, Name) + L".lnk"))
+                return button;
+        return nullptr;
+    }
+
+    RECT ScreenRect(fw::TSpeedButton* Button) const {
+        RECT r;
+        GetWindowRect(Button->Handle(), &r);
+        return r;
+    }
+
+    // A press and a release on the button as its window receives them.
+    void Click(fw::TSpeedButton* Button, UINT Down, UINT Up, WPARAM Held) {
+        SendMessageW(Button->Handle(), Down, Held, MAKELPARAM(11, 11));
+        pressedBetween = form->BtnPressed;
+        SendMessageW(Button->Handle(), Up, 0, MAKELPARAM(11, 11));
+    }
+
+    std::vector<Request> requests;
+    std::vector<bool> shellResults;  // per call, round and round; empty: every call succeeds
+    std::vector<HANDLE> processes;
+    uint32_t now = 10000;
+    uint32_t shellBusyMs = 0;
+    POINT pointer{};
+    bool pressedBetween = false;
+};
+
+enum class Where { Middle, TopLeft, RightEdge, BottomEdge, Off };
+
+struct Step {
+    char button;   // 'A' or 'B'
+    char mouse;    // 'L', 'R' or 'M'
+    uint32_t at;   // the tick count of the release
+    Where where = Where::Middle;
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+    std::string launched;  // the buttons whose shortcut was launched, in order
+    uint32_t shellBusyMs = 0;
+};
+
+TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough) {
+    const Sequence sequences[] = {
+        {"single click", {{'A', 'L', 10000}}, "A"},
+        {"double click within 500 ms", {{'A', 'L', 10000}, {'A', 'L', 10300}}, "A"},
+        {"two clicks 500 ms apart", {{'A', 'L', 10000}, {'A', 'L', 10500}}, "AA"},
+        {"a dropped click does not extend the interval",
+         {{'A', 'L', 10000}, {'A', 'L', 10300}, {'A', 'L', 10500}}, "AA"},
+        {"two buttons within 500 ms", {{'A', 'L', 10000}, {'B', 'L', 10100}}, "AB"},
+        {"released off the button: nothing, and the interval starts",
+         {{'A', 'L', 10000, Where::Off}, {'A', 'L', 10300}, {'A', 'L', 10500}}, "A"},
+        {"the right and bottom edges are off the button",
+         {{'A', 'L', 10000, Where::RightEdge}, {'B', 'L', 10000, Where::BottomEdge}}, ""},
+        {"the top-left corner is on it", {{'A', 'L', 10000, Where::TopLeft}}, "A"},
+        {"right and middle releases launch nothing and keep no interval",
+         {{'A', 'M', 10000}, {'A', 'R', 10000}, {'A', 'L', 10100}}, "A"},
+        {"the tick count wraps past 2^32",
+         {{'A', 'L', 0xFFFFFF00u}, {'A', 'L', 0x50}, {'A', 'L', 0x100}}, "AA"},
+        {"the interval counts from the end of a busy launch",
+         {{'A', 'L', 10000}, {'A', 'L', 10600}, {'A', 'L', 10900}}, "AA", 400},
+    };
+    for (const Sequence& s : sequences) {
+        SCOPED_TRACE(s.name);
+        form->BuildButtons(L"");  // every entry's LastClick is 0 again
+        requests.clear();
+        shellBusyMs = s.shellBusyMs;
+        std::string launched;
+        for (const Step& step : s.steps) {
+            fw::TSpeedButton* button = ButtonOf(step.button);
+            ASSERT_TRUE(button);
+            const RECT r = ScreenRect(button);
+            switch (step.where) {
+            case Where::Middle: pointer = {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; break;
+            case Where::TopLeft: pointer = {r.left, r.top}; break;
+            case Where::RightEdge: pointer = {r.right, r.top + 5}; break;
+            case Where::BottomEdge: pointer = {r.left + 5, r.bottom}; break;
+            case Where::Off: pointer = {r.right + 40, r.bottom + 100}; break;
+            }
+            now = step.at;
+            const size_t before = requests.size();
+            if (step.mouse == 'L') Click(button, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+            if (step.mouse == 'M') Click(button, WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON);
+            if (step.mouse == 'R') {
+                // The release opens the menu: it is closed from inside its own loop.
+                SetTimer(nullptr, 0, 50, CloseMenu);
+                Click(button, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+            }
+            EXPECT_TRUE(pressedBetween) << "held from the press";
+            EXPECT_FALSE(form->BtnPressed) << "let go at the release";
+            if (requests.size() > before) launched += step.button;
+        }
+        EXPECT_EQ(launched, s.launched);
+    }
+}
+
+TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHandle) {
+    fw::TSpeedButton* b = ButtonOf('B');
+    const RECT r = ScreenRect(b);
+    pointer = {r.left + 3, r.top + 3};
+    Click(b, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+    ASSERT_EQ(requests.size(), 1u);
+    const Request& q = requests[0];
+    EXPECT_EQ(q.size, sizeof(SHELLEXECUTEINFOW));
+    EXPECT_EQ(q.mask, static_cast<ULONG>(SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS));
+    EXPECT_EQ(q.verb, L"") << "the file's default verb";
+    EXPECT_EQ(q.file, In(L"B.lnk")) << "the shortcut itself, not its target";
+    EXPECT_EQ(q.show, SW_SHOW);
+    ASSERT_EQ(processes.size(), 1u);
+    DWORD flags = 0;
+    EXPECT_FALSE(GetHandleInformation(processes[0], &flags)) << "the process handle is closed";
+    EXPECT_EQ(form->BtnList[static_cast<size_t>(b->Tag - 1)].LastClick, now);
+}
+
+TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
+    struct Case {
+        std::vector<bool> results;
+        std::vector<std::wstring> verbs;
+        bool message;
+    };
+    fw::TSpeedButton* a = ButtonOf('A');
+    const RECT r = ScreenRect(a);
+    pointer = {r.left + 3, r.top + 3};
+    for (const Case& c : {Case{{false, true}, {L"", L"open"}, false}, Case{{false, false}, {L"", L"open"}, true}}) {
+        form->BuildButtons(L"");
+        a = ButtonOf('A');
+        requests.clear();
+        shellResults = c.results;
+        shellBusyMs = 100;
+        now = 20000;
+        wintest::MessageBoxWatcher boxes;
+        Click(a, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        std::vector<std::wstring> verbs;
+        for (const Request& q : requests) {
+            verbs.push_back(q.verb);
+            EXPECT_EQ(q.file, In(L"A.lnk"));
+            EXPECT_EQ(q.mask, static_cast<ULONG>(SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS));
+        }
+        EXPECT_EQ(verbs, c.verbs);
+        const auto seen = boxes.Seen();
+        ASSERT_EQ(seen.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(seen[0].Text, L"Не удалось запустить " + In(L"A.lnk") + L".");
+            EXPECT_EQ(seen[0].Caption, L"Lumio Panel");
+        }
+        EXPECT_EQ(form->BtnList[static_cast<size_t>(a->Tag - 1)].LastClick, 20200u) << "set after the attempts";
+    }
+}
+
+TEST_F(LaunchTest, PropertiesIsOfferedOverAButtonOnlyAndAsksForTheShortcutsProperties) {
+    fw::TSpeedButton* b = ButtonOf('B');
+    struct Over {
+        fw::TComponent* component;
+        bool visible;
+    };
+    for (const Over& o : {Over{b, true}, Over{form->StaticText1, false}, Over{form->BtnsPanel, false},
+                          Over{form->Panel1, false}, Over{ButtonOf('A'), true}, Over{form, false}}) {
+        form->PopupMenu->SetPopupComponent(o.component);
+        form->PopupMenuPopup(form->PopupMenu);
+        EXPECT_EQ(form->Propmi->Visible, o.visible);
+    }
+    form->PopupMenu->SetPopupComponent(b);
+    form->Propmi->Click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].mask, static_cast<ULONG>(SEE_MASK_FLAG_NO_UI));
+    EXPECT_EQ(requests[0].verb, L"properties");
+    EXPECT_EQ(requests[0].file, In(L"B.lnk"));
+    EXPECT_EQ(requests[0].show, SW_SHOW);
+    form->PopupMenu->SetPopupComponent(form->BtnsPanel);
+    form->Propmi->Click();
+    EXPECT_EQ(requests.size(), 1u) << "nothing over the strip";
+}
+
+TEST_F(LaunchTest, ARightReleaseOnAButtonOpensTheMenuWithPropertiesAfterLettingGo) {
+    MenuPanel = form;
+    SetTimer(nullptr, 0, 100, NoteMenuAndClose);
+    fw::TSpeedButton* a = ButtonOf('A');
+    Click(a, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+    EXPECT_TRUE(PropertiesShown);
+    EXPECT_FALSE(PressedInMenu);
+    EXPECT_EQ(form->PopupMenu->PopupComponent(), a);
+    EXPECT_TRUE(requests.empty());
+}
+
+}  // namespace
