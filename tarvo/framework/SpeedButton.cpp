@@ -1,5 +1,7 @@
 #include "framework/SpeedButton.h"
 
+#include "framework/Dispatch.h"
+
 namespace fw {
 
 namespace {
@@ -44,13 +46,18 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         return TControl::WndProc(Msg, WParam, LParam, Result);
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        // Let go before the event runs: its handler may open a window of its own.
+    case WM_MBUTTONUP: {
+        // A left press released over the button is a click, after the mouse-up event.
+        const bool click = Msg == WM_LBUTTONUP && Down();
+        // Let go before the events run: their handlers may open windows of their own.
         if (Msg == WM_LBUTTONUP) leftHeld_ = false;
         if (!(WParam & kAnyButton) && GetCapture() == Handle()) ReleaseCapture();
         drawnDown_ = false;
         Invalidate();
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);
+        if (click) SafeCall([this] { Click(); });
+        return handled;
+    }
     case WM_CAPTURECHANGED:
         leftHeld_ = false;
         drawnDown_ = false;

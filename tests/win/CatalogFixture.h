@@ -88,6 +88,17 @@ protected:
     // Paths inside the test's folder.
     std::wstring In(const std::wstring& Name) const { return folder + L"\\" + Name; }
 
+    // A file in the folder with that content; returns its path.
+    std::wstring WriteFile(const std::wstring& Name, const std::string& Content = {}) {
+        const std::wstring path = In(Name);
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << "writing " << testing::PrintToString(Name);
+        DWORD written = 0;
+        if (!Content.empty()) ::WriteFile(file, Content.data(), static_cast<DWORD>(Content.size()), &written, nullptr);
+        CloseHandle(file);
+        return path;
+    }
+
     void WriteShortcut(const std::wstring& Name, const testfiles::TShortcut& Link) {
         ASSERT_TRUE(testfiles::WriteShortcut(In(Name), Link)) << "writing " << testing::PrintToString(Name);
     }

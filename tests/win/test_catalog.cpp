@@ -69,11 +69,7 @@ TEST_F(CatalogTest, ReadsEveryListedFileIntoAnEntry) {
     WriteShortcut(L"Нет описания.lnk", {.Target = kNotepad});
     WriteShortcut(L"Computer.lnk", {.TargetFolder = CSIDL_DRIVES});
     // Files that are no shortcut, listed among the others.
-    HANDLE text = CreateFileW(In(L"Broken.lnk").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(text, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(text, "no shortcut", 11, &written, nullptr);
-    CloseHandle(text);
+    WriteFile(L"Broken.lnk", "no shortcut");
     ASSERT_TRUE(CreateDirectoryW(In(L"Folder.lnk").c_str(), nullptr));
     StoreSetting(L"LnkDir", folder);
     StoreSetting(L"DescHint", 1);
@@ -109,8 +105,7 @@ TEST_F(CatalogTest, ReadsEveryListedFileIntoAnEntry) {
 }
 
 TEST_F(CatalogTest, AShortcutThatCannotBeResolvedShowsItsPathOncePerBuildAndKeepsItsButton) {
-    const std::wstring gone = In(L"gone.exe");
-    CloseHandle(CreateFileW(gone.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const std::wstring gone = WriteFile(L"gone.exe");
     WriteShortcut(L"Gone.lnk", {.Target = gone});
     WriteShortcut(L"Here.lnk", {.Target = kNotepad});
     ASSERT_TRUE(DeleteFileW(gone.c_str()));
@@ -150,9 +145,7 @@ TEST_F(CatalogTest, AStartUpWithAnUnresolvableShortcutShowsItsMessageAndLeavesNo
 }
 
 TEST_F(CatalogTest, TheStoredOrderPlacesShortcutsAndSeparatorsAndNewShortcutsComeLast) {
-    const std::wstring a = In(L"Editor.exe"), c = In(L"c.exe"), d = In(L"d.exe");
-    for (const std::wstring& target : {a, c, d})
-        CloseHandle(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const std::wstring a = WriteFile(L"Editor.exe"), c = WriteFile(L"c.exe"), d = WriteFile(L"d.exe");
     WriteShortcut(L"A.lnk", {.Target = a});
     WriteShortcut(L"C.lnk", {.Target = c});
     WriteShortcut(L"D.lnk", {.Target = d});
@@ -193,9 +186,10 @@ TEST_F(CatalogTest, AnEmptyFolderKeepsTheStoredSeparatorWithoutAButton) {
 TEST_F(CatalogTest, RebuildsLeaveNoGdiOrUserObjectBehind) {
     std::vector<std::pair<std::wstring, std::wstring>> order;
     for (int i = 0; i < 20; ++i) {
+        // Half with an icon location, half taking the icon of their target.
         const std::wstring icon = WriteIcon(L"icon" + std::to_wstring(i) + L".ico", RGB(10 * i, 0, 0));
         WriteShortcut(L"Link" + std::to_wstring(i) + L".lnk",
-                      {.Target = kNotepad, .Description = L"d", .IconFile = i % 2 ? icon : L""});
+                      {.Target = i % 2 ? kNotepad : icon, .Description = L"d", .IconFile = i % 2 ? icon : L""});
         if (i == 10) order.push_back({std::to_wstring(order.size() + 1), L"<Разделитель>"});
     }
     StoreSetting(L"LnkDir", folder);
@@ -230,8 +224,7 @@ class UnreadableOrderTest : public CatalogTest, public testing::WithParamInterfa
 
 TEST_P(UnreadableOrderTest, EndsTheBuildAndReachesTheErrorBox) {
     const UnreadableOrder& c = GetParam();
-    const std::wstring a = In(L"a.exe");
-    CloseHandle(CreateFileW(a.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const std::wstring a = WriteFile(L"a.exe");
     WriteShortcut(L"A.lnk", {.Target = a});
     WriteShortcut(L"B.lnk", {.Target = kNotepad});
     StoreSetting(L"LnkDir", folder);

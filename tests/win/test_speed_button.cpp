@@ -62,6 +62,7 @@ protected:
         };
         button->OnMouseDown = record("down");
         button->OnMouseUp = record("up");
+        button->OnClick = [this](fw::TObject*) { events.push_back("click"); };
         button->SetParent(form);
         form->Show();
         SetForegroundWindow(form->Handle());
@@ -117,11 +118,21 @@ TEST_F(SpeedButtonTest, HoldsTheMouseFromPressToReleaseWhereverThePointerGoes) {
     EXPECT_EQ(GetCapture(), button->Handle());
     SendMouse(MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(WaitForEvents(2));
-    EXPECT_EQ(events, (std::vector<std::string>{"down L", "up L"}));
+    wintest::PumpMessages(100);
+    EXPECT_EQ(events, (std::vector<std::string>{"down L", "up L"})) << "released off it: no click";
     EXPECT_EQ(lastX, 250 - 110);
     EXPECT_EQ(lastY, 160 - 110);
     EXPECT_EQ(captureAtEvent, nullptr) << "the mouse is let go before the event runs";
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(SpeedButtonTest, ALeftPressReleasedOverTheButtonIsAClickAfterTheMouseUp) {
+    PointerTo(120, 120);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PointerTo(125, 128);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(WaitForEvents(3));
+    EXPECT_EQ(events, (std::vector<std::string>{"down L", "up L", "click"}));
 }
 
 TEST_F(SpeedButtonTest, AnyMouseButtonIsHeldAndItsReleaseComesBackToTheButton) {

@@ -20,10 +20,8 @@ class StripTest : public CatalogTest {
 protected:
     // Two shortcuts with a separator between them: A red, B blue.
     void WriteTwoShortcutsAroundASeparator() {
-        a = In(L"a.exe");
-        b = In(L"b.exe");
-        for (const std::wstring& target : {a, b})
-            CloseHandle(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        a = WriteFile(L"a.exe");
+        b = WriteFile(L"b.exe");
         WriteShortcut(L"A.lnk", {.Target = a, .Description = L"Первый", .IconFile = WriteIcon(L"red.ico", kRed)});
         WriteShortcut(L"B.lnk", {.Target = b, .IconFile = WriteIcon(L"blue.ico", kBlue)});
         StoreSetting(L"LnkDir", folder);
