@@ -116,6 +116,8 @@ private:
 
     // The strip's pixels at the screen's density.
     core::TStripMetrics stripMetrics_;
+    // The strip's width as the buttons made so far in a build leave it.
+    int stripWidth_ = 0;
 
     bool hookInstalled_ = false;
 };

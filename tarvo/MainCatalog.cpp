@@ -95,10 +95,12 @@ void TMainFrm::ApplyStoredOrder() {
     for (const TBtndata& entry : BtnList) targets.push_back(entry.Target);
     std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
     if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
+    stripWidth_ = BtnsPanel->Width();
     for (const core::TPlacement& placement : placements) {
         if (!placement.Entry) AddSeparator(placement.Position);
         AddButton(placement.Entry ? *placement.Entry : BtnList.size() - 1, placement.Position);
     }
+    BtnsPanel->SetWidth(stripWidth_);
     if (stored.ReadError) std::rethrow_exception(stored.ReadError);
 }
 

@@ -22,7 +22,8 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     TBtndata& entry = BtnList[Index];
     entry.Order = Position;
     const bool separator = entry.Target == core::kSeparatorMarker;
-    BtnsPanel->SetWidth(core::StripWidthAfter(BtnsPanel->Width(), Position, separator, stripMetrics_));
+    // The strip's width is set once its buttons are made (they are not shown in between).
+    stripWidth_ = core::StripWidthAfter(stripWidth_, Position, separator, stripMetrics_);
     if (separator) return;  // an empty slot: no control that could take clicks, hints or the menu
 
     const core::TStripMetrics& m = stripMetrics_;
