@@ -124,12 +124,14 @@ void TBitBtn::SetKind(TBitBtnKind AKind) {
     case TBitBtnKind::bkOK:
         SetText(L"OK");
         SetModalResult(mrOk);
+        SetCancel(false);
         SetDefault(true);
         glyph = L"BTN_OK";
         break;
     case TBitBtnKind::bkCancel:
         SetText(L"Отмена");
         SetModalResult(mrCancel);
+        SetDefault(false);
         SetCancel(true);
         glyph = L"BTN_CANCEL";
         break;

@@ -50,10 +50,10 @@ class TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);
 
-    // bkOK: caption "OK", result mrOk, the default button, the check-mark glyph; bkCancel:
-    // caption "Отмена", result mrCancel, the cancel button, the cross glyph; bkCustom changes
-    // nothing. A glyph comes from the program's bitmap resource BTN_OK or BTN_CANCEL; without
-    // the resource the button has none.
+    // bkOK: caption "OK", result mrOk, the default (not the cancel) button, the check-mark
+    // glyph; bkCancel: caption "Отмена", result mrCancel, the cancel (not the default) button,
+    // the cross glyph; bkCustom changes nothing. A glyph comes from the program's bitmap
+    // resource BTN_OK or BTN_CANCEL; without the resource the button has none.
     void SetKind(TBitBtnKind AKind);
     TBitBtnKind Kind() const { return kind_; }
     // The picture left of the caption, drawn with its bottom-left pixel's colour transparent;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "WinTestSupport.h"
 #include "framework/Forms.h"
 
 // A dialog-like form with the given client size, centred on the screen and not scaled.
@@ -36,19 +37,10 @@ protected:
         return new fw::TForm(Owner ? Owner : &app, TestFormParams(Width, Height));
     }
 
-    // Runs the application's message handling until `done` holds or the time is up.
-    bool Pump(const std::function<bool()>& done, DWORD timeoutMs) {
-        const DWORD start = GetTickCount();
-        for (;;) {
-            app.ProcessMessages();
-            if (done()) return true;
-            if (GetTickCount() - start >= timeoutMs) return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
+    static bool Pump(const std::function<bool()>& done, DWORD timeoutMs) {
+        return wintest::PumpUntil(done, timeoutMs);
     }
-    void PumpFor(DWORD ms) {
-        Pump([] { return false; }, ms);
-    }
+    static void PumpFor(DWORD ms) { wintest::PumpMessages(ms); }
 
     fw::TApplication app;
 };
@@ -131,20 +123,28 @@ inline POINT CentreOf(HWND Wnd) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// A left click of the real pointer at the screen point, as the system's input. The pointer
-// gets there by moves in the same input stream, so the window under it hears of it first
-// (and from a pixel away, so that there is a move even when it was there already).
-inline void ClickAt(POINT At) {
-    SetCursorPos(At.x, At.y);
+// The real pointer moved to the screen point by the system's input, from a pixel away, so
+// that the window under it hears of a move even when the pointer was there already.
+inline void PointerTo(POINT At) {
     const auto absolute = [](LONG v, int metric) { return MulDiv(v, 65535, GetSystemMetrics(metric) - 1); };
-    INPUT input[4]{};
-    for (INPUT& i : input) i.type = INPUT_MOUSE;
+    INPUT input[2]{};
     for (int i = 0; i < 2; ++i) {
+        input[i].type = INPUT_MOUSE;
         input[i].mi.dx = absolute(At.x + 1 - i, SM_CXSCREEN);
         input[i].mi.dy = absolute(At.y, SM_CYSCREEN);
         input[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     }
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(4, input, sizeof(INPUT));
+    SetCursorPos(At.x, At.y);
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// A click of the real pointer at the screen point, as the system's input; the moves come first
+// in the same input stream.
+inline void ClickAt(POINT At, DWORD Down = MOUSEEVENTF_LEFTDOWN, DWORD Up = MOUSEEVENTF_LEFTUP) {
+    PointerTo(At);
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = Down;
+    input[1].mi.dwFlags = Up;
+    SendInput(2, input, sizeof(INPUT));
 }

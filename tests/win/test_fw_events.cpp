@@ -19,20 +19,6 @@ namespace {
 
 using EventsTest = FormTest;
 
-// The pointer moved onto the screen point as the system's input.
-void PointerTo(POINT At) {
-    const auto absolute = [](LONG v, int metric) { return MulDiv(v, 65535, GetSystemMetrics(metric) - 1); };
-    INPUT input[2]{};
-    for (int i = 0; i < 2; ++i) {
-        input[i].type = INPUT_MOUSE;
-        input[i].mi.dx = absolute(At.x + 1 - i, SM_CXSCREEN);
-        input[i].mi.dy = absolute(At.y, SM_CYSCREEN);
-        input[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    }
-    SetCursorPos(At.x, At.y);
-    SendInput(2, input, sizeof(INPUT));
-}
-
 std::wstring ClassOf(HWND wnd) {
     wchar_t name[64] = L"";
     GetClassNameW(wnd, name, 64);
@@ -146,15 +132,7 @@ TEST_F(EventsTest, APopupMenuKnowsTheControlItWasOpenedOverUntilThatControlGoes)
         HWND m = FindWindowW(L"#32768", nullptr);
         return m && IsWindowVisible(m);
     };
-    Stepper steps({Do([&] {
-                       const POINT at = CentreOf(label->Handle());
-                       PointerTo(at);
-                       INPUT click[2]{};
-                       click[0].type = click[1].type = INPUT_MOUSE;
-                       click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-                       click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-                       SendInput(2, click, sizeof(INPUT));
-                   }),
+    Stepper steps({Do([&] { ClickAt(CentreOf(label->Handle()), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }),
                    Until(menuShown), Do([] { EndMenu(); })});
     ASSERT_TRUE(Pump([&] { return steps.Done() && !menuShown(); }, 5000));
     EXPECT_EQ(openedOver, label);

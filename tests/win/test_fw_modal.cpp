@@ -129,6 +129,13 @@ TEST_F(ModalFormTest, ClosesWithTheResultOfTheButtonOrKeyThatClosesIt) {
          fw::mrCancel, {L"Cancel"}},
         {"the close box", [](TTestDialog& d) { PostMessageW(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
          fw::mrCancel, {}},
+        {"Esc once the cancel button is gone",
+         [](TTestDialog& d) {
+             delete d.CancelBtn;
+             d.Edit->SetFocus();
+             PostKey(d.Edit->Handle(), VK_ESCAPE);
+         },
+         fw::mrCancel, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
@@ -141,8 +148,10 @@ TEST_F(ModalFormTest, ClosesWithTheResultOfTheButtonOrKeyThatClosesIt) {
     }
 }
 
-TEST_F(ModalFormTest, EnterPressesTheDefaultButtonWhileTheFocusStaysInTheEdit) {
+TEST_F(ModalFormTest, EnterPressesTheDefaultButtonWhileTheFocusStaysInTheEditWhichIsNotLeft) {
     auto* dialog = new TTestDialog(&app);
+    int exits = 0;
+    dialog->Edit->OnExit = [&](fw::TObject*) { ++exits; };
     Stepper steps({Do([&] {
                       dialog->Edit->SetFocus();
                       PostKey(dialog->Edit->Handle(), VK_RETURN);
@@ -150,6 +159,8 @@ TEST_F(ModalFormTest, EnterPressesTheDefaultButtonWhileTheFocusStaysInTheEdit) {
                   dialog);
     EXPECT_EQ(dialog->ShowModal(), fw::mrOk);
     EXPECT_EQ(dialog->FocusAtOk, dialog->Edit->Handle());
+    PumpFor(50);
+    EXPECT_EQ(exits, 0) << "closing the dialog is no exit from the edit";
 }
 
 TEST_F(ModalFormTest, DisablesTheProgramsOtherWindowsWhileItRunsAndEnablesThemAfter) {
