@@ -1,0 +1,125 @@
+#include "framework/Picture.h"
+
+#include <wincodec.h>
+#include <wrl/client.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/Exception.h"
+
+namespace fw {
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+// COM on this thread while decoding. A successful initialisation (S_OK, or S_FALSE on a thread
+// that already had it) is undone at the end; a thread in the multithreaded apartment refuses
+// it (RPC_E_CHANGED_MODE) and keeps its COM as it is.
+class ComScope {
+public:
+    ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComScope() {
+        if (SUCCEEDED(hr_)) CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    HRESULT hr_;
+};
+
+[[noreturn]] void Fail(const wchar_t* step, HRESULT hr) {
+    wchar_t code[16];
+    swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(hr));
+    throw Exception(std::wstring(L"The picture cannot be decoded: ") + step + L" failed with " +
+                    code);
+}
+
+void Check(HRESULT hr, const wchar_t* step) {
+    if (FAILED(hr)) Fail(step, hr);
+}
+
+class MemoryDC {
+public:
+    explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+    ~MemoryDC() {
+        if (dc_) DeleteDC(dc_);
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+}  // namespace
+
+TPicture::TPicture(UniqueBitmap Bitmap, int Width, int Height)
+    : bitmap_(std::move(Bitmap)), width_(Width), height_(Height) {}
+
+TPicture TPicture::FromMemory(const void* Data, size_t Size) {
+    if (Size > MAXDWORD) Fail(L"reading", E_INVALIDARG);
+    const ComScope com;
+    ComPtr<IWICImagingFactory> factory;
+    Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                           IID_PPV_ARGS(factory.GetAddressOf())),
+          L"CoCreateInstance");
+    ComPtr<IWICStream> stream;
+    Check(factory->CreateStream(stream.GetAddressOf()), L"CreateStream");
+    Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(Data)),
+                                       static_cast<DWORD>(Size)),
+          L"InitializeFromMemory");
+    ComPtr<IWICBitmapDecoder> decoder;
+    Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                           decoder.GetAddressOf()),
+          L"CreateDecoderFromStream");
+    ComPtr<IWICBitmapFrameDecode> frame;
+    Check(decoder->GetFrame(0, frame.GetAddressOf()), L"GetFrame");
+    ComPtr<IWICFormatConverter> converter;
+    Check(factory->CreateFormatConverter(converter.GetAddressOf()), L"CreateFormatConverter");
+    Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                WICBitmapDitherTypeNone, nullptr, 0.0,
+                                WICBitmapPaletteTypeCustom),
+          L"Initialize");
+
+    UINT width = 0, height = 0;
+    Check(converter->GetSize(&width, &height), L"GetSize");
+    if (width == 0 || height == 0 || width > 0x4000 || height > 0x4000)  // bytes fit a UINT
+        Fail(L"GetSize", E_UNEXPECTED);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down, as WIC copies rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) Fail(L"CreateDIBSection", HRESULT_FROM_WIN32(GetLastError()));
+    const UINT stride = width * 4;
+    Check(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)),
+          L"CopyPixels");
+    return TPicture(std::move(bitmap), static_cast<int>(width), static_cast<int>(height));
+}
+
+TPicture TPicture::FromResource(HMODULE Module, int RcdataId) {
+    HRSRC found = FindResourceW(Module, MAKEINTRESOURCEW(RcdataId), RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(Module, found) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data) Fail(L"FindResource", HRESULT_FROM_WIN32(GetLastError()));
+    return FromMemory(data, SizeofResource(Module, found));
+}
+
+void TPicture::Draw(HDC Dc, int X, int Y) const {
+    const MemoryDC source(Dc);
+    const HGDIOBJ previous = SelectObject(source.get(), bitmap_.get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, blend);
+    SelectObject(source.get(), previous);
+}
+
+}  // namespace fw
