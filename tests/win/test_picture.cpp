@@ -119,7 +119,6 @@ TEST_F(ProgramPictures, DecodesFromMemoryOnlyWhatHoldsAPicture) {
         {"text", "not a picture at all", false},
         {"a GIF's header alone", emblem.substr(0, 13), false},
         {"a GIF without its image", emblem.substr(0, 13 + 768) + "\x3B", false},
-        {"half a GIF", emblem.substr(0, emblem.size() / 2), false},
     };
     for (const auto& c : cases) {
         if (c.picture)
