@@ -1,34 +1,16 @@
 #include "framework/Picture.h"
 
 #include <wincodec.h>
-#include <wrl/client.h>
 
 #include <cstdio>
 #include <string>
 
 #include "framework/Exception.h"
+#include "framework/Handles.h"
 
 namespace fw {
 
 namespace {
-
-using Microsoft::WRL::ComPtr;
-
-// COM on this thread while decoding. A successful initialisation (S_OK, or S_FALSE on a thread
-// that already had it) is undone at the end; a thread in the multithreaded apartment refuses
-// it (RPC_E_CHANGED_MODE) and keeps its COM as it is.
-class ComScope {
-public:
-    ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope() {
-        if (SUCCEEDED(hr_)) CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    HRESULT hr_;
-};
 
 [[noreturn]] void Fail(const wchar_t* step, HRESULT hr) {
     wchar_t code[16];
@@ -41,20 +23,6 @@ void Check(HRESULT hr, const wchar_t* step) {
     if (FAILED(hr)) Fail(step, hr);
 }
 
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
-    ~MemoryDC() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
 }  // namespace
 
 TPicture::TPicture(UniqueBitmap Bitmap, int Width, int Height)
@@ -65,22 +33,22 @@ TPicture TPicture::FromMemory(const void* Data, size_t Size) {
     const ComScope com;
     ComPtr<IWICImagingFactory> factory;
     Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_PPV_ARGS(factory.GetAddressOf())),
+                           IID_PPV_ARGS(factory.put())),
           L"CoCreateInstance");
     ComPtr<IWICStream> stream;
-    Check(factory->CreateStream(stream.GetAddressOf()), L"CreateStream");
+    Check(factory->CreateStream(stream.put()), L"CreateStream");
     Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(Data)),
                                        static_cast<DWORD>(Size)),
           L"InitializeFromMemory");
     ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                           decoder.GetAddressOf()),
+    Check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                           decoder.put()),
           L"CreateDecoderFromStream");
     ComPtr<IWICBitmapFrameDecode> frame;
-    Check(decoder->GetFrame(0, frame.GetAddressOf()), L"GetFrame");
+    Check(decoder->GetFrame(0, frame.put()), L"GetFrame");
     ComPtr<IWICFormatConverter> converter;
-    Check(factory->CreateFormatConverter(converter.GetAddressOf()), L"CreateFormatConverter");
-    Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+    Check(factory->CreateFormatConverter(converter.put()), L"CreateFormatConverter");
+    Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
                                 WICBitmapDitherTypeNone, nullptr, 0.0,
                                 WICBitmapPaletteTypeCustom),
           L"Initialize");
@@ -115,7 +83,7 @@ TPicture TPicture::FromResource(HMODULE Module, int RcdataId) {
 }
 
 void TPicture::Draw(HDC Dc, int X, int Y) const {
-    const MemoryDC source(Dc);
+    const UniqueMemoryDC source(CreateCompatibleDC(Dc));
     const HGDIOBJ previous = SelectObject(source.get(), bitmap_.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, blend);

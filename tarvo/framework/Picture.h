@@ -22,7 +22,6 @@ public:
     void Draw(HDC Dc, int X, int Y) const;
 
 private:
-    using UniqueBitmap = UniqueHandleOf<HBITMAP, DeleteGdiObject>;
     TPicture(UniqueBitmap Bitmap, int Width, int Height);
 
     UniqueBitmap bitmap_;
