@@ -4,5 +4,3 @@
 #define IDR_EMBLEM 101  // RCDATA: the About box's emblem, a GIF
 #define IDI_GEAR 102    // ICON: the settings window's icon
 #define IDB_FOLDER 103  // BITMAP: the browse button's glyph, on magenta
-#define IDB_OK 104      // BITMAP: the OK buttons' glyph, on magenta
-#define IDB_CANCEL 105  // BITMAP: the cancel button's glyph, on magenta

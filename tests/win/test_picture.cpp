@@ -162,9 +162,13 @@ TEST_F(ProgramPictures, LeavesTheThreadsComAsItWas) {
 }
 
 TEST_F(ProgramPictures, GlyphsStandOnMagentaInTheirBottomLeftPixel) {
-    for (const int id : {IDB_FOLDER, IDB_OK, IDB_CANCEL}) {
-        HBITMAP glyph = static_cast<HBITMAP>(
-            LoadImageW(module_, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const struct {
+        const wchar_t* Resource;
+        const char* Name;
+    } glyphs[] = {{MAKEINTRESOURCEW(IDB_FOLDER), "folder"}, {L"BTN_OK", "ok"}, {L"BTN_CANCEL", "cancel"}};
+    for (const auto& [resource, id] : glyphs) {
+        HBITMAP glyph =
+            static_cast<HBITMAP>(LoadImageW(module_, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         ASSERT_NE(glyph, nullptr) << id;
         BITMAP info{};
         GetObjectW(glyph, sizeof(info), &info);
