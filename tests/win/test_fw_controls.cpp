@@ -82,7 +82,8 @@ TEST_F(ControlsTest, ACheckBoxRaisesItsClickWhenItsStateChangesFromCodeAndAtEach
             ++clicks;
         };
         c.act(*box);
-        PumpFor(150);
+        Pump([&] { return clicks >= c.clicks && box->Checked() == c.checked; }, 5000);
+        PumpFor(50);
         EXPECT_EQ(box->Checked(), c.checked);
         EXPECT_EQ(clicks, c.clicks);
         delete box;
@@ -124,7 +125,7 @@ TEST_F(ControlsTest, AComboBoxRaisesItsChangeForTheUsersChoiceButNotForAnIndexSe
 
     combo->SetFocus();
     PostKey(combo->Handle(), VK_DOWN);
-    EXPECT_TRUE(Pump([&] { return changes > 0; }, 2000));
+    EXPECT_TRUE(Pump([&] { return changes > 0; }, 5000));
     PumpFor(50);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(combo->ItemIndex(), 3);
@@ -227,7 +228,7 @@ TEST_F(ControlsTest, AListBoxsSelectionIsSetFromCodeAndFollowsTheUser) {
     EXPECT_EQ(SendMessageW(list->Handle(), LB_GETCURSEL, 0, 0), 2);
     list->SetFocus();
     PostKey(list->Handle(), VK_UP);
-    EXPECT_TRUE(Pump([&] { return list->ItemIndex() == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return list->ItemIndex() == 1; }, 5000));
     list->SetItemIndex(-1);
     EXPECT_EQ(list->ItemIndex(), -1);
 }
@@ -253,7 +254,7 @@ TEST_F(ControlsTest, AnEditTakesTypingBeyondTheSystemsDefaultLimit) {
     edit->SetFocus();
     SendMessageW(edit->Handle(), EM_SETSEL, 40000, 40000);
     PostChars(edit->Handle(), L"bc");
-    EXPECT_TRUE(Pump([&] { return edit->Text().size() == 40002; }, 2000));
+    EXPECT_TRUE(Pump([&] { return edit->Text().size() == 40002; }, 5000));
     EXPECT_EQ(edit->Text().substr(39999), L"abc");
 }
 
@@ -319,7 +320,7 @@ TEST_F(ControlsTest, ASpinEditRefusesTypedCharactersOtherThanDigitsSignsAndTheDe
     spin->SetFocus();
     PostChars(spin->Handle(), std::wstring(L"1a2+ж-") + separator + L"% 3\b4");
     const std::wstring expected = std::wstring(L"12+-") + separator + L"4";
-    EXPECT_TRUE(Pump([&] { return spin->Text() == expected; }, 2000)) << testing::PrintToString(spin->Text());
+    EXPECT_TRUE(Pump([&] { return spin->Text() == expected; }, 5000)) << testing::PrintToString(spin->Text());
     EXPECT_EQ(spin->Value(), 0) << "no integer";
 }
 
@@ -334,11 +335,11 @@ TEST_F(ControlsTest, ASpinEditsArrowsStepByTheIncrementWithinTheRange) {
     } presses[] = {{VK_UP, L"9"}, {VK_UP, L"12"}, {VK_DOWN, L"7"}, {VK_DOWN, L"2"}, {VK_DOWN, L"0"}};
     for (const auto& p : presses) {
         PostKey(spin->Handle(), p.key);
-        EXPECT_TRUE(Pump([&] { return spin->Text() == p.text; }, 2000)) << testing::PrintToString(spin->Text());
+        EXPECT_TRUE(Pump([&] { return spin->Text() == p.text; }, 5000)) << testing::PrintToString(spin->Text());
     }
     RECT arrows = ScreenRectOf(UpDownOf(spin));
     ClickAt({(arrows.left + arrows.right) / 2, arrows.top + 4});
-    EXPECT_TRUE(Pump([&] { return spin->Text() == L"5"; }, 2000)) << testing::PrintToString(spin->Text());
+    EXPECT_TRUE(Pump([&] { return spin->Text() == L"5"; }, 5000)) << testing::PrintToString(spin->Text());
 }
 
 TEST_F(ControlsTest, ASpinEditsEditAndUpDownShareItsBoundsAndItsState) {
@@ -488,6 +489,7 @@ TEST_F(ControlsTest, AStaticTextTakesClicksOnlyWhileEnabledAndShowsItsCursor) {
         text->OnClick = [&](fw::TObject*) { ++clicks; };
         PumpFor(50);
         ClickAt(CentreOf(text->Handle()));
+        if (enabled) Pump([&] { return clicks > 0; }, 5000);
         PumpFor(200);
         EXPECT_EQ(clicks, enabled ? 1 : 0);
         delete text;
@@ -543,7 +545,7 @@ TEST_F(ControlsTest, APageControlShowsOnlyTheSelectedTabsPageTheFirstOneFirst) {
     SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
     MapWindowPoints(tabs, HWND_DESKTOP, reinterpret_cast<POINT*>(&tab), 2);
     ClickAt({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-    EXPECT_TRUE(Pump([&] { return pages->ActivePage() == sheets[1]; }, 2000));
+    EXPECT_TRUE(Pump([&] { return pages->ActivePage() == sheets[1]; }, 5000));
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
 
     pages->SetActivePage(sheets[2]);

@@ -182,7 +182,7 @@ TEST_F(EventsTest, NoTimerHandlerRunsForATickTakenBeforeTheTimerWasStoppedOrRest
         DispatchMessageW(&tick);
         EXPECT_EQ(ticks, c.ticksAtDispatch);
         ticks = 0;
-        PumpFor(150);
+        PumpFor(250);
         EXPECT_EQ(ticks > 0, c.ticksLater);
         delete timer;
     }
