@@ -217,13 +217,18 @@ int TPageControl::IndexOf(const TTabSheet* Page) const {
     return it == pages_.end() ? -1 : static_cast<int>(it - pages_.begin());
 }
 
-void TPageControl::InsertPage(TTabSheet* Page) {
-    pages_.push_back(Page);
+// A tab's item with the page's caption, for TCM_INSERTITEMW or TCM_SETITEMW.
+void TPageControl::SendCaption(UINT Message, int Index, const TTabSheet* Page) {
     std::wstring caption = Page->Text();
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
-    SendMessageW(tabs_, TCM_INSERTITEMW, pages_.size() - 1, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabs_, Message, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(&item));
+}
+
+void TPageControl::InsertPage(TTabSheet* Page) {
+    pages_.push_back(Page);
+    SendCaption(TCM_INSERTITEMW, PageCount() - 1, Page);
     LayOut();
     if (activePage_)
         Page->SetVisible(false);
@@ -243,12 +248,7 @@ void TPageControl::RemovePage(TTabSheet* Page) {
 
 void TPageControl::RenamePage(TTabSheet* Page) {
     const int index = IndexOf(Page);
-    if (index < 0 || !Handle()) return;
-    std::wstring caption = Page->Text();
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = caption.data();
-    SendMessageW(tabs_, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    if (index >= 0 && Handle()) SendCaption(TCM_SETITEMW, index, Page);
 }
 
 void TPageControl::SetActivePage(TTabSheet* APage) {

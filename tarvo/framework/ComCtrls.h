@@ -96,6 +96,7 @@ private:
     void InsertPage(TTabSheet* Page);
     void RemovePage(TTabSheet* Page);
     void RenamePage(TTabSheet* Page);
+    void SendCaption(UINT Message, int Index, const TTabSheet* Page);
     int IndexOf(const TTabSheet* Page) const;
     void ShowSelectedPage();
     void LayOut();
