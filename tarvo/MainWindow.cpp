@@ -3,6 +3,8 @@
 
 #include "Edgewatch.h"
 #include "Main.h"
+
+#include "About.h"
 #include "framework/Dialogs.h"
 
 TMainFrm* MainFrm = nullptr;
@@ -109,7 +111,14 @@ void TMainFrm::N5Click(fw::TObject*) {
 }
 
 void TMainFrm::N2Click(fw::TObject*) {
-    // The About dialog comes with its own form.
+    struct Forget {
+        ~Forget() {
+            delete AboutFrm;
+            AboutFrm = nullptr;
+        }
+    } forget;
+    AboutFrm = new TAboutFrm(this);
+    AboutFrm->ShowModal();
 }
 
 void TMainFrm::N1Click(fw::TObject*) {
