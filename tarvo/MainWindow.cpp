@@ -81,6 +81,8 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 
     InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; };
+    ResolveShortcut = [](fw::TShellLinkReader& Link, const std::wstring&) { return Link.Resolve(); };
+    stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
 }
 
 TMainFrm::~TMainFrm() {
