@@ -9,8 +9,10 @@
 
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
+#include "core/StripLayout.h"
 #include "framework/Forms.h"
 #include "framework/Menus.h"
+#include "framework/Shell.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
@@ -60,11 +62,14 @@ public:
     void WMShowPanel(fw::TMessage& Message);
     void WMHidePanel(fw::TMessage& Message);
 
+    void BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+    void BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+
     void ResetSettings();
     void LoadSettings();
     void SaveSettings();
 
-    void BuildButtons(const std::wstring& Folder);
+    void BuildButtons(const std::wstring& AFolder);
     void AddSeparator(int32_t Position);
     void ClearButtons();
 
@@ -75,9 +80,32 @@ public:
 
     // The mouse hook installation; the edge hook library's SetHook unless a test replaces it.
     std::function<bool(HWND Wnd, int Height)> InstallHook;
+    // The resolve step of the shortcut scan, given the link object with the shortcut at Path
+    // loaded; the link object's own Resolve unless a test replaces it.
+    std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
 
 private:
     core::TRevealState RevealState() const;
+    void ScanShortcuts(const std::wstring& AFolder);
+    void ApplyStoredOrder();
+    void AddButton(size_t Index, int32_t Position);
+    void LayOutStrip();
+
+    // While it lives the bar's inner panel is not drawn, so that buttons come and go and the
+    // strip moves without a repaint each; then it is drawn anew whole.
+    class TStripUpdate {
+    public:
+        explicit TStripUpdate(fw::TControl* Area);
+        ~TStripUpdate();
+        TStripUpdate(const TStripUpdate&) = delete;
+        TStripUpdate& operator=(const TStripUpdate&) = delete;
+
+    private:
+        HWND wnd_;
+    };
+
+    // The strip's pixels at the screen's density.
+    core::TStripMetrics stripMetrics_;
 
     bool hookInstalled_ = false;
 };

@@ -1,9 +1,105 @@
-// The panel's entries: the shortcut folder read into BtnList.
-#include "Main.h"
-#include "core/Separator.h"
+// The panel's entries: the shortcut folder read into BtnList and put in the stored order.
+#include <exception>
+#include <optional>
 
-void TMainFrm::BuildButtons(const std::wstring&) {
+#include "Main.h"
+#include "SettingsStore.h"
+#include "core/ButtonHint.h"
+#include "core/ButtonOrder.h"
+#include "core/Separator.h"
+#include "framework/Dialogs.h"
+#include "framework/Exception.h"
+#include "framework/Registry.h"
+
+namespace {
+
+// The user locale's case-insensitive sort key: equal keys, equal under CompareStringW.
+std::string TargetKey(const std::wstring& Target) {
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int size = LCMapStringW(LOCALE_USER_DEFAULT, flags, Target.c_str(), -1, nullptr, 0);
+    std::string key(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0 && LCMapStringW(LOCALE_USER_DEFAULT, flags, Target.c_str(), -1,
+                                 reinterpret_cast<wchar_t*>(key.data()), size) == size)
+        return key;
+    // No key to be had: the text itself, kept apart from every key.
+    return std::string(1, '\0') + std::string(reinterpret_cast<const char*>(Target.data()), Target.size() * sizeof(wchar_t));
+}
+
+struct TStoredOrder {
+    std::vector<std::wstring> Values;  // the data read, in sorted order
+    std::exception_ptr ReadError;      // what stopped the reading, if anything did
+};
+
+// The stored order's values in numeric order of their names. A name that is no number throws;
+// a value that cannot be read as a string ends the list there.
+TStoredOrder ReadStoredOrder() {
+    TStoredOrder order;
+    const auto key = fw::TRegistryKey::OpenReadOnly(
+        HKEY_CURRENT_USER, std::wstring(store::kSettingsKey) + L"\\" + store::kButtonsKey);
+    if (!key) return order;
+    std::vector<std::wstring> names;
+    try {
+        names = core::SortOrderNames(key->GetValueNames());
+    } catch (const core::TConvertError& e) {
+        throw fw::Exception(e.Message());
+    }
+    try {
+        for (const std::wstring& name : names) order.Values.push_back(key->ReadString(name));
+    } catch (const fw::Exception&) {
+        order.ReadError = std::current_exception();
+    }
+    return order;
+}
+
+}  // namespace
+
+void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     ClearButtons();
+    ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
+    TStripUpdate update(Panel1);
+    ApplyStoredOrder();
+    LayOutStrip();
+}
+
+void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
+    fw::ComScope com;
+    fw::TShellLinkReader link;
+    if (!link.Created()) return;
+    for (fw::TFileSearch search(AFolder + L"\\*.lnk"); search.Found(); search.Next()) {
+        const std::wstring name = search.Name();
+        const std::wstring path = AFolder + L"\\" + name;
+        std::wstring target, iconFile, description;
+        int iconIndex = 0;
+        // A file that is no shortcut leaves the previous one's data in the link object.
+        if (link.Load(path)) {
+            if (!ResolveShortcut(link, path)) fw::ShowMessage(path);
+            target = link.Path();
+            iconFile = link.IconLocation(iconIndex);
+            description = link.Description();
+        }
+        if (iconFile.empty()) iconFile = target;
+        fw::UniqueIcon icon = iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, iconIndex);
+        TBtndata entry;
+        entry.FileName = path;
+        entry.Target = target.empty() ? path : target;
+        entry.Description = core::ButtonHint(name, description, DescHint);
+        entry.Icon = icon.release();
+        BtnList.push_back(std::move(entry));
+    }
+}
+
+void TMainFrm::ApplyStoredOrder() {
+    const TStoredOrder stored = ReadStoredOrder();
+    std::vector<std::wstring> targets;
+    targets.reserve(BtnList.size());
+    for (const TBtndata& entry : BtnList) targets.push_back(entry.Target);
+    std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
+    if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
+    for (const core::TPlacement& placement : placements) {
+        if (!placement.Entry) AddSeparator(placement.Position);
+        AddButton(placement.Entry ? *placement.Entry : BtnList.size() - 1, placement.Position);
+    }
+    if (stored.ReadError) std::rethrow_exception(stored.ReadError);
 }
 
 void TMainFrm::AddSeparator(int32_t Position) {

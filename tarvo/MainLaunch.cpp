@@ -1,9 +1,17 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
+#include "framework/SpeedButton.h"
+
+void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+    BtnPressed = true;
+}
+
+void TMainFrm::BtnMouseUp(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+    BtnPressed = false;
+}
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
-    // Only a panel button (tag: entry index + 1) has a shortcut whose Properties can be shown.
-    Propmi->Visible = PopupMenu->PopupComponent() && PopupMenu->PopupComponent()->Tag > 0;
+    Propmi->Visible = dynamic_cast<fw::TSpeedButton*>(PopupMenu->PopupComponent()) != nullptr;
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {}

@@ -1,7 +1,58 @@
 // The strip of buttons on the bar.
+#include <algorithm>
+
 #include "Main.h"
+#include "core/Separator.h"
+#include "framework/SpeedButton.h"
+
+// Turning the drawing off clears the window's visible style and turning it on sets it: only a
+// window that is shown is held.
+TMainFrm::TStripUpdate::TStripUpdate(fw::TControl* Area)
+    : wnd_(GetWindowLongPtrW(Area->Handle(), GWL_STYLE) & WS_VISIBLE ? Area->Handle() : nullptr) {
+    if (wnd_) SendMessageW(wnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+TMainFrm::TStripUpdate::~TStripUpdate() {
+    if (!wnd_) return;
+    SendMessageW(wnd_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TMainFrm::AddButton(size_t Index, int32_t Position) {
+    TBtndata& entry = BtnList[Index];
+    entry.Order = Position;
+    const bool separator = entry.Target == core::kSeparatorMarker;
+    BtnsPanel->SetWidth(core::StripWidthAfter(BtnsPanel->Width(), Position, separator, stripMetrics_));
+    if (separator) return;  // an empty slot: no control that could take clicks, hints or the menu
+
+    const core::TStripMetrics& m = stripMetrics_;
+    auto* button = new fw::TSpeedButton(BtnsPanel);
+    button->Tag = static_cast<intptr_t>(Index) + 1;
+    button->OnMouseUp = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
+        BtnMouseUp(s, b, sh, x, y);
+    };
+    button->OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
+        BtnMouseDown(s, b, sh, x, y);
+    };
+    button->SetBounds(core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch);
+    button->SetFlat(FlatBtns);
+    button->Glyph().SetSize(m.GlyphSide, m.GlyphSide);
+    button->SetHint(entry.Description);
+    button->SetPopupMenu(PopupMenu);
+    if (entry.Icon)
+        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon, m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
+    button->SetParent(BtnsPanel);
+}
+
+void TMainFrm::LayOutStrip() {
+    SetShowHint(HintBtn);
+    fw::Application->SetHintPause(static_cast<UINT>(std::max(HintDelay, 0)));
+    if (const auto left = core::StripLeft(BtnAlign, Panel1->Width(), BtnsPanel->Width(), LeftBtn, stripMetrics_))
+        BtnsPanel->SetLeft(*left);
+}
 
 void TMainFrm::ClearButtons() {
+    TStripUpdate update(Panel1);
     for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i)
         if (BtnsPanel->Components(i)->Tag > 0) delete BtnsPanel->Components(i);
     for (const TBtndata& entry : BtnList)

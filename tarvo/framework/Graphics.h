@@ -1,14 +1,17 @@
-// Colours and fonts of the controls.
+// Colours, fonts and bitmaps of the controls.
 #pragma once
 #include <windows.h>
 
 #include <string>
+
+#include "framework/Handles.h"
 
 namespace fw {
 
 using TColor = COLORREF;
 
 constexpr TColor clNavy = RGB(0, 0, 128);
+constexpr TColor clBlue = RGB(0, 0, 255);
 inline TColor clBtnFace() { return GetSysColor(COLOR_BTNFACE); }
 inline TColor clWindowText() { return GetSysColor(COLOR_WINDOWTEXT); }
 
@@ -27,5 +30,36 @@ struct TFont {
 
 // The screen's pixels per inch (96 at 100%).
 int ScreenPixelsPerInch();
+
+// A bitmap with a device context to draw into. Setting its size makes it white; its content is
+// not kept.
+class TBitmap {
+public:
+    TBitmap() = default;
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    void SetSize(int AWidth, int AHeight);
+    void SetWidth(int AWidth) { SetSize(AWidth, height_); }
+    void SetHeight(int AHeight) { SetSize(width_, AHeight); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return !bitmap_; }
+
+    // A memory device context with the bitmap selected, valid until the size changes; null
+    // while the bitmap is empty.
+    HDC Canvas() const { return dc_.get(); }
+    HBITMAP Handle() const { return bitmap_.get(); }
+
+private:
+    void Release();
+
+    int width_ = 0;
+    int height_ = 0;
+    UniqueBitmap bitmap_;
+    UniqueMemoryDC dc_;
+    HGDIOBJ previous_ = nullptr;  // the memory DC's own bitmap, selected back before it goes
+};
 
 }  // namespace fw

@@ -1,0 +1,97 @@
+#include "framework/SpeedButton.h"
+
+namespace fw {
+
+namespace {
+
+constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {}
+
+void TSpeedButton::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.OwnClassName = L"TSpeedButton";
+}
+
+void TSpeedButton::SetFlat(bool AFlat) {
+    flat_ = AFlat;
+    Invalidate();
+}
+
+bool TSpeedButton::PointerOver() const {
+    POINT at;
+    RECT r;
+    if (!Handle() || !GetCursorPos(&at) || !GetWindowRect(Handle(), &r)) return false;
+    return PtInRect(&r, at) != FALSE;
+}
+
+bool TSpeedButton::Down() const {
+    return leftHeld_ && PointerOver();
+}
+
+bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    switch (Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        SetCapture(Handle());
+        if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) leftHeld_ = true;
+        drawnDown_ = Down();
+        Invalidate();
+        return TControl::WndProc(Msg, WParam, LParam, Result);
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        // Let go before the event runs: its handler may open a window of its own.
+        if (Msg == WM_LBUTTONUP) leftHeld_ = false;
+        if (!(WParam & kAnyButton) && GetCapture() == Handle()) ReleaseCapture();
+        drawnDown_ = false;
+        Invalidate();
+        return TControl::WndProc(Msg, WParam, LParam, Result);
+    case WM_CAPTURECHANGED:
+        leftHeld_ = false;
+        drawnDown_ = false;
+        Invalidate();
+        return false;
+    case WM_MOUSEMOVE:
+        if (leftHeld_ && Down() != drawnDown_) {
+            drawnDown_ = !drawnDown_;
+            Invalidate();
+        }
+        return TControl::WndProc(Msg, WParam, LParam, Result);
+    default:
+        return TControl::WndProc(Msg, WParam, LParam, Result);
+    }
+}
+
+void TSpeedButton::MouseEnter() {
+    if (flat_) Invalidate();
+}
+
+void TSpeedButton::MouseLeave() {
+    if (flat_) Invalidate();
+}
+
+void TSpeedButton::Paint(HDC DC, const RECT& Client) {
+    RECT face = Client;
+    const bool down = Down();
+    if (!flat_) {
+        DrawFrameControl(DC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
+    } else if (down) {
+        DrawEdge(DC, &face, BDR_SUNKENOUTER, BF_RECT);
+    } else if (Enabled() && MouseInside()) {
+        DrawEdge(DC, &face, BDR_RAISEDINNER, BF_RECT);
+    }
+    if (glyph_.Empty()) return;
+    const int w = glyph_.Width(), h = glyph_.Height();
+    const int shift = down ? 1 : 0;
+    const int x = (Client.right - Client.left - w) / 2 + shift;
+    const int y = (Client.bottom - Client.top - h) / 2 + shift;
+    const COLORREF transparent = GetPixel(glyph_.Canvas(), 0, h - 1);
+    TransparentBlt(DC, x, y, w, h, glyph_.Canvas(), 0, 0, w, h, transparent);
+}
+
+}  // namespace fw

@@ -1,0 +1,42 @@
+// A button that shows a glyph, flat or raised, and takes no focus.
+#pragma once
+#include "framework/Controls.h"
+#include "framework/Graphics.h"
+
+namespace fw {
+
+// A window of its own class: it holds the mouse from a button's press to its release, so the
+// release reaches it wherever the pointer is; it is drawn down while the left button is held
+// over it. The glyph is centred, with the colour of its bottom-left pixel transparent.
+class TSpeedButton : public TControl {
+public:
+    explicit TSpeedButton(TComponent* AOwner);
+
+    // Flat: no frame except while the pointer is over the button or it is down; otherwise a
+    // raised button frame.
+    void SetFlat(bool AFlat);
+    bool Flat() const { return flat_; }
+
+    // Draw into Glyph().Canvas(), then Invalidate if the button is already shown.
+    TBitmap& Glyph() { return glyph_; }
+
+    // Whether it is drawn pressed.
+    bool Down() const;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+    void Paint(HDC DC, const RECT& Client) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    bool PointerOver() const;
+
+    TBitmap glyph_;
+    bool flat_ = false;
+    bool leftHeld_ = false;  // pressed on this button and not yet released
+    bool drawnDown_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,37 @@
+# At 120 pixels per inch the strip grows with the bar: 29-pixel slots from x 160, buttons 29
+# high 5 below the strip's top, icons drawn at 20 x 20 in 21-pixel glyphs.
+# shellcheck source=tests/e2e/lib.sh
+source "$LUMIO_E2E_LIB"
+# shellcheck source=tests/e2e/shortcut_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
+
+DPI_KEY='HKCU\Control Panel\Desktop'
+standard_dpi() { wine reg delete "$DPI_KEY" /v LogPixels /f >/dev/null 2>&1 || true; }
+# The density is the prefix's own setting: it must not outlive this scenario.
+trap 'standard_dpi; e2e_finish' EXIT
+standard_dpi
+
+red=$(make_icon red.ico 255 0 0)
+blue=$(make_icon blue.ico 0 0 255)
+require "the shortcuts are written" make_link Red "$red" && make_link Blue "$blue"
+use_link_folder
+store_order "$red" "$blue"
+set_setting AutoHide 0
+wine reg add "$DPI_KEY" /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
+
+start_panel
+probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+windows=$(probe -c TMainFrm windows)
+rects=$(sed -nE 's/^ +child [^ ]+ class=(TPanel|TSpeedButton) .* rect=([^ ]+) .*/\1 \2/p' <<<"$windows" | xargs)
+expect_eq "the bar, its strip and the two buttons" \
+    "TPanel 0,0,1024,39 TPanel 160,1,58,35 TSpeedButton 160,6,29,29 TSpeedButton 189,6,29,29" "$rects"
+
+painted() { shot=$(screenshot dpi120) && [[ $(color_at "$shot" $((189 + 4 + 10)) 20) == 0,0,255 ]]; }
+require "the buttons are painted" wait_for 10 painted
+note "screenshot: $shot"
+face=$(color_at "$shot" 700 20)
+expect_eq "the first icon, at 20 x 20" 255,0,0 "$(color_at "$shot" $((160 + 4 + 10)) 20)"
+expect_eq "its last row and column" 255,0,0 "$(color_at "$shot" $((160 + 4 + 19)) $((10 + 19)))"
+expect_eq "the glyph's white edge shows the face" "$face" "$(color_at "$shot" $((160 + 4 + 20)) 20)"
+expect_eq "the icon's clear corner shows the face" "$face" "$(color_at "$shot" $((160 + 4 + 1)) $((10 + 1)))"
+check "a close ends the panel" stop_panel

@@ -1,0 +1,41 @@
+# Helpers of the scenarios with a shortcut folder, on top of lib.sh: the folder in the scenario's
+# temporary folder, its shortcuts and icons written by tests/tools/linkmaker, the stored order,
+# and the strip's geometry on the bar at 96 pixels per inch. Source after lib.sh.
+
+LINK_DIR="$E2E_TMP/links"
+mkdir -p "$LINK_DIR"
+LINK_DIR_WIN=$(winepath -w "$LINK_DIR" 2>/dev/null | tr -d '\r')
+BUTTONS_KEY="$SETTINGS_KEY\\Buttons"
+
+# linkmaker ARGS...: tests/tools/linkmaker.exe (see its usage) under Wine.
+linkmaker() { (cd "$LUMIO_BIN" && wine linkmaker.exe "$@"); }
+
+# make_icon NAME R G B: a 16x16 icon file of that colour in the folder (its top-left 4x4 clear);
+# prints its Windows path.
+make_icon() {
+    linkmaker icon "$LINK_DIR_WIN\\$1" "$2" "$3" "$4" || return 1
+    echo "$LINK_DIR_WIN\\$1"
+}
+
+# make_link NAME TARGET [ARGUMENTS [DESCRIPTION [ICONFILE [INDEX]]]]: NAME.lnk in the folder.
+make_link() {
+    local name=$1; shift
+    linkmaker link "$LINK_DIR_WIN\\$name.lnk" "$@"
+}
+
+# store_order DATA...: the stored order 1, 2, ... with these data; "-" stands for a separator.
+store_order() {
+    local i=0 data
+    for data in "$@"; do
+        i=$((i + 1))
+        [[ $data != - ]] || data='<Разделитель>'
+        wine reg add "$BUTTONS_KEY" /v "$i" /t REG_SZ /d "$data" /f >/dev/null || return 1
+    done
+}
+
+use_link_folder() { wine reg add "$SETTINGS_KEY" /v LnkDir /t REG_SZ /d "$LINK_DIR_WIN" /f >/dev/null; }
+
+# slot_x POSITION: the screen x of a slot's left edge with the strip aligned left; the buttons'
+# top edge is at y 5 (the strip at 1, the buttons 4 below it), their glyphs 3 pixels in.
+slot_x() { echo $((128 + ($1 - 1) * 23)); }
+BUTTON_Y=5

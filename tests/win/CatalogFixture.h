@@ -1,0 +1,142 @@
+// A real panel window over a real shortcut folder: shortcut files written with the shell's link
+// object into a fresh temporary folder, settings and order in the real registry. The panel is
+// made by the test (StartPanel), so that what the registry holds at that moment is what its
+// creation reads; its hook installation and resolve step are the fixture's from the start.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PanelFixture.h"
+#include "framework/Handles.h"
+#include "framework/SpeedButton.h"
+#include "tests/tools/ShortcutFiles.h"
+
+class CatalogTest;
+
+// The panel window with the fixture's replacements in place before its creation handler runs.
+class TTestPanel : public TMainFrm {
+public:
+    explicit TTestPanel(fw::TComponent* AOwner);
+    static inline CatalogTest* Fixture = nullptr;
+};
+
+class CatalogTest : public PanelTest {
+protected:
+    // A link object's resolve step that fails, as on Windows, when the link's target is gone.
+    static bool ResolveFailsForAMissingTarget(fw::TShellLinkReader& Link, const std::wstring&) {
+        if (!Link.Resolve()) return false;
+        const std::wstring target = Link.Path();
+        return target.empty() || GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    void SetUp() override {
+        ForgetStoredState();
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"lumio-catalog-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                 std::to_wstring(GetTickCount());
+        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        TTestPanel::Fixture = this;
+    }
+
+    void TearDown() override {
+        TTestPanel::Fixture = nullptr;
+        // The form goes with the application; its close is not run.
+        std::wstring from = folder + L'\0';
+        SHFILEOPSTRUCTW op{};
+        op.wFunc = FO_DELETE;
+        op.pFrom = from.c_str();
+        op.fFlags = FOF_NO_UI;
+        SHFileOperationW(&op);
+        PanelTest::TearDown();
+    }
+
+    // Makes the panel window as the start-up does: its creation loads the settings and builds.
+    void StartPanel() {
+        app.Initialize();
+        app.SetTitle(L"Lumio Panel");
+        TTestPanel* panel = nullptr;
+        app.CreateForm(panel);
+        MainFrm = form = panel;
+    }
+
+    // Writes the settings key's values for the next start.
+    void StoreSetting(const wchar_t* Name, DWORD Value) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, Name, REG_DWORD, &Value, sizeof Value),
+                  ERROR_SUCCESS);
+    }
+    void StoreSetting(const wchar_t* Name, const std::wstring& Value) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, Name, REG_SZ, Value.c_str(),
+                                  static_cast<DWORD>((Value.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+    // The stored order: value names with their string data, written in the given order.
+    void StoreOrder(const std::vector<std::pair<std::wstring, std::wstring>>& Values) {
+        for (const auto& [name, data] : Values)
+            ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kButtonsKey, name.c_str(), REG_SZ, data.c_str(),
+                                      static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
+                      ERROR_SUCCESS);
+    }
+
+    // Paths inside the test's folder.
+    std::wstring In(const std::wstring& Name) const { return folder + L"\\" + Name; }
+
+    void WriteShortcut(const std::wstring& Name, const testfiles::TShortcut& Link) {
+        ASSERT_TRUE(testfiles::WriteShortcut(In(Name), Link)) << "writing " << testing::PrintToString(Name);
+    }
+    // A solid-colour icon file in the folder; returns its path.
+    std::wstring WriteIcon(const std::wstring& Name, COLORREF Colour) {
+        const std::wstring path = In(Name);
+        EXPECT_TRUE(testfiles::WriteIconFile(path, Colour));
+        return path;
+    }
+
+    // The entry with that shortcut file, or null.
+    const TBtndata* Entry(const std::wstring& Name) const {
+        for (const TBtndata& entry : form->BtnList)
+            if (entry.FileName == In(Name)) return &entry;
+        return nullptr;
+    }
+
+    // The panel's buttons, in their order in BtnsPanel.
+    std::vector<fw::TSpeedButton*> Buttons() const {
+        std::vector<fw::TSpeedButton*> buttons;
+        for (int i = 0; i < form->BtnsPanel->ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<fw::TSpeedButton*>(form->BtnsPanel->Components(i))) buttons.push_back(b);
+        return buttons;
+    }
+
+    static constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
+    static constexpr wchar_t kButtonsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0\\Buttons";
+
+    fw::ComScope com;
+    std::wstring folder;
+    // The resolve step that panels made from now on use; null: the link object's own.
+    std::function<bool(fw::TShellLinkReader&, const std::wstring&)> resolve;
+
+    friend class TTestPanel;
+};
+
+inline TTestPanel::TTestPanel(fw::TComponent* AOwner) : TMainFrm(AOwner) {
+    CatalogTest* fixture = Fixture;
+    InstallHook = [fixture](HWND Wnd, int Height) {
+        fixture->hookCalls.push_back({Wnd, Height});
+        return fixture->hookResult;
+    };
+    if (fixture->resolve) ResolveShortcut = fixture->resolve;
+}
+
+// The colour of the pixel (X, Y) of an icon drawn at 16 x 16 on white.
+inline COLORREF IconPixel(HICON Icon, int X, int Y) {
+    fw::TBitmap canvas;
+    canvas.SetSize(16, 16);
+    DrawIconEx(canvas.Canvas(), 0, 0, Icon, 16, 16, 0, nullptr, DI_NORMAL);
+    return GetPixel(canvas.Canvas(), X, Y);
+}

@@ -1,0 +1,146 @@
+// The strip of buttons on a real bar: positions, properties, glyphs, hints and alignment.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CatalogFixture.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+class StripTest : public CatalogTest {
+protected:
+    // Two shortcuts with a separator between them: A red, B blue.
+    void WriteTwoShortcutsAroundASeparator() {
+        a = In(L"a.exe");
+        b = In(L"b.exe");
+        for (const std::wstring& target : {a, b})
+            CloseHandle(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        WriteShortcut(L"A.lnk", {.Target = a, .Description = L"Первый", .IconFile = WriteIcon(L"red.ico", kRed)});
+        WriteShortcut(L"B.lnk", {.Target = b, .IconFile = WriteIcon(L"blue.ico", kBlue)});
+        StoreSetting(L"LnkDir", folder);
+        StoreOrder({{L"1", a}, {L"2", L"<Разделитель>"}, {L"3", b}});
+    }
+
+    fw::TSpeedButton* ButtonOf(const std::wstring& Name) const {
+        for (fw::TSpeedButton* button : Buttons())
+            if (form->BtnList.at(static_cast<size_t>(button->Tag - 1)).FileName == In(Name)) return button;
+        return nullptr;
+    }
+
+    std::wstring ToolText(HWND Tool) const {
+        wchar_t text[256] = L"";
+        TOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = form->Handle();
+        info.uId = reinterpret_cast<UINT_PTR>(Tool);
+        info.lpszText = text;
+        SendMessageW(form->HintHandle(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+
+    std::wstring a, b;
+};
+
+TEST_F(StripTest, EachShortcutGetsAButtonInItsSlotWithItsEntrysHintIconAndTheMenu) {
+    WriteTwoShortcutsAroundASeparator();
+    StoreSetting(L"DescHint", 1);
+    StoreSetting(L"HintBtn", 1);
+    StoreSetting(L"HintDelay", 300);
+    StoreSetting(L"FlatBtns", 0);
+    StartPanel();
+
+    ASSERT_EQ(Buttons().size(), 2u);
+    struct Expected {
+        std::wstring name;
+        int left;
+        std::wstring hint;
+        COLORREF colour;
+    };
+    for (const Expected& e : {Expected{L"A.lnk", 0, L"A\r\nПервый", kRed}, Expected{L"B.lnk", 46, L"B", kBlue}}) {
+        SCOPED_TRACE(testing::PrintToString(e.name));
+        fw::TSpeedButton* button = ButtonOf(e.name);
+        ASSERT_TRUE(button);
+        const fw::TRectI r = button->Bounds();
+        EXPECT_EQ((std::vector<int>{r.Left, r.Top, r.Width, r.Height}), (std::vector<int>{e.left, 4, 23, 23}));
+        EXPECT_EQ(button->Owner(), form->BtnsPanel);
+        EXPECT_EQ(GetParent(button->Handle()), form->BtnsPanel->Handle());
+        EXPECT_FALSE(button->Flat());
+        EXPECT_EQ(button->Hint(), e.hint);
+        EXPECT_EQ(ToolText(button->Handle()), e.hint);
+        EXPECT_EQ(button->GetPopupMenu(), form->PopupMenu);
+        EXPECT_TRUE(button->Text().empty());
+        // The 17 x 17 glyph: the icon at 16 x 16 in its top-left corner, white elsewhere.
+        fw::TBitmap& glyph = button->Glyph();
+        ASSERT_EQ(glyph.Width(), 17);
+        ASSERT_EQ(glyph.Height(), 17);
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 8, 8), e.colour);
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 15, 15), e.colour);
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 1, 1), kWhite) << "the icon's clear corner";
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 16, 8), kWhite);
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 8, 16), kWhite);
+        EXPECT_EQ(GetPixel(glyph.Canvas(), 0, 16), kWhite) << "the transparent colour";
+    }
+    EXPECT_EQ(form->BtnsPanel->Width(), 69);
+    EXPECT_TRUE(form->ShowHint());
+    EXPECT_EQ(app.HintPause(), 300u);
+    // The separator's slot holds no window: clicks, hints and the menu there are the strip's.
+    POINT middleOfSlot2{23 + 11, 4 + 11};
+    EXPECT_EQ(ChildWindowFromPointEx(form->BtnsPanel->Handle(), middleOfSlot2, CWP_ALL), form->BtnsPanel->Handle());
+}
+
+TEST_F(StripTest, FlatLookAndHintSwitchFollowTheSettingsAtEachBuild) {
+    WriteTwoShortcutsAroundASeparator();
+    StartPanel();  // defaults: flat buttons, no hints
+    EXPECT_TRUE(ButtonOf(L"A.lnk")->Flat());
+    EXPECT_FALSE(form->ShowHint());
+    EXPECT_EQ(app.HintPause(), 100u);
+    form->FlatBtns = false;
+    form->HintBtn = true;
+    form->HintDelay = 2500;
+    form->BuildButtons(L"");
+    EXPECT_FALSE(ButtonOf(L"A.lnk")->Flat());
+    EXPECT_TRUE(form->ShowHint());
+    EXPECT_EQ(app.HintPause(), 2500u);
+}
+
+TEST_F(StripTest, TheAlignmentPlacesTheStripOnTheBar) {
+    WriteTwoShortcutsAroundASeparator();
+    StartPanel();
+    ASSERT_EQ(form->Panel1->Width(), 1024);
+    struct Case {
+        int32_t align, leftBtn;
+        int left;
+    };
+    // The strip is 69 wide; 7 is no alignment and leaves it where the previous build put it.
+    for (const Case& c : {Case{0, 40, 128}, Case{1, 40, 541}, Case{2, 40, 945}, Case{3, 40, 168}, Case{4, 40, 915},
+                          Case{7, 40, 915}, Case{3, -200, -72}}) {
+        form->BtnAlign = c.align;
+        form->LeftBtn = c.leftBtn;
+        form->BuildButtons(L"");
+        EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align;
+        EXPECT_EQ(form->BtnsPanel->Width(), 69);
+    }
+}
+
+TEST_F(StripTest, ABuildWithoutAShortcutButtonKeepsTheStripsWidth) {
+    WriteTwoShortcutsAroundASeparator();
+    StartPanel();
+    ASSERT_EQ(form->BtnsPanel->Width(), 69);
+    form->BtnAlign = 2;
+    form->BuildButtons(In(L"no such folder"));
+    EXPECT_TRUE(Buttons().empty());
+    ASSERT_EQ(form->BtnList.size(), 1u) << "the stored separator";
+    EXPECT_EQ(form->BtnsPanel->Width(), 69);
+    EXPECT_EQ(form->BtnsPanel->Left(), 1024 - 69 - 10);
+}
+
+}  // namespace
