@@ -3,6 +3,9 @@
 
 #include "Edgewatch.h"
 #include "Main.h"
+
+#include "About.h"
+#include "Params.h"
 #include "framework/Dialogs.h"
 
 TMainFrm* MainFrm = nullptr;
@@ -118,14 +121,23 @@ void TMainFrm::N5Click(fw::TObject*) {
 }
 
 void TMainFrm::N2Click(fw::TObject*) {
-    // The About dialog comes with its own form.
+    struct Forget {
+        ~Forget() {
+            delete AboutFrm;
+            AboutFrm = nullptr;
+        }
+    } forget;
+    AboutFrm = new TAboutFrm(this);
+    AboutFrm->ShowModal();
 }
 
 void TMainFrm::N1Click(fw::TObject*) {
-    // Whatever happens inside, the dialog ends with the flag cleared and the bar sent away.
+    // Whatever happens inside, the dialog ends freed, the flag cleared and the bar sent away.
     struct EndOfSettings {
         TMainFrm* Form;
         ~EndOfSettings() {
+            delete ParamsFrm;
+            ParamsFrm = nullptr;
             Form->ModalShown = false;
             SendMessageW(Form->Handle(), WM_HIDEPANEL, 0, 0);
         }
@@ -133,6 +145,8 @@ void TMainFrm::N1Click(fw::TObject*) {
     ModalShown = true;
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
+        ParamsFrm = new TParamsFrm(this);
+        if (ParamsFrm->ShowModal() == fw::mrOk) SaveSettings();
         BuildButtons(L"");
     } catch (const fw::Exception& e) {
         fw::ShowMessage(e.Message());

@@ -110,7 +110,10 @@ TModalResult TForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     Show();
-    if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE); first && !IsDescendant(Handle(), GetFocus()))
+    // The activation gives the focus to the form's own window; it belongs to the first control.
+    const HWND focus = GetFocus();
+    if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+        first && (focus == Handle() || !IsDescendant(Handle(), focus)))
         ::SetFocus(first);
     while (modalResult_ == mrNone) {
         if (Application->Terminated()) {

@@ -11,6 +11,7 @@ namespace fw {
 using TColor = COLORREF;
 
 constexpr TColor clNavy = RGB(0, 0, 128);
+constexpr TColor clBlue = RGB(0, 0, 255);
 inline TColor clBtnFace() { return GetSysColor(COLOR_BTNFACE); }
 inline TColor clWindowText() { return GetSysColor(COLOR_WINDOWTEXT); }
 

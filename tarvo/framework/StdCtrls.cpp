@@ -1,6 +1,18 @@
 #include "framework/StdCtrls.h"
 
+#include "framework/Exception.h"
+
 namespace fw {
+
+namespace {
+
+TColor WindowColor() {
+    return GetSysColor(COLOR_WINDOW);
+}
+
+}  // namespace
+
+// --- TPanel
 
 TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -21,12 +33,285 @@ void TPanel::Paint(HDC DC, const RECT& Client) {
         DrawEdge(DC, &r, BDR_RAISEDINNER, BF_RECT);
 }
 
+// --- TStaticText
+
+namespace {
+
+DWORD AlignmentStyle(TAlignment alignment) {
+    return alignment == TAlignment::taCenter ? SS_CENTER : SS_LEFT;
+}
+
+}  // namespace
+
 TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
 
 void TStaticText::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"STATIC";
-    Params.Style |= SS_LEFT | SS_NOTIFY | SS_NOPREFIX;
+    Params.Style |= AlignmentStyle(alignment_) | SS_NOTIFY | SS_NOPREFIX;
+}
+
+void TStaticText::CreateWnd() {
+    if (autoSize_) FitToText();
+}
+
+void TStaticText::SetAlignment(TAlignment AAlignment) {
+    alignment_ = AAlignment;
+    if (!Handle()) return;
+    LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, style | static_cast<LONG_PTR>(AlignmentStyle(AAlignment)));
+    Invalidate();
+}
+
+void TStaticText::SetAutoSize(bool AAutoSize) {
+    autoSize_ = AAutoSize;
+    if (autoSize_ && Handle()) FitToText();
+}
+
+void TStaticText::FitToText() {
+    const std::wstring text = Text();
+    RECT r{0, 0, 0, 0};
+    HDC dc = GetDC(Handle());
+    HGDIOBJ old = SelectObject(dc, FontHandle());
+    // An empty text keeps the height of a line.
+    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    SetBounds(Left(), Top(), text.empty() ? 0 : r.right, r.bottom);
+}
+
+bool TStaticText::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    if ((Msg == WM_SETTEXT || Msg == WM_SETFONT) && autoSize_) {
+        Result = DefaultHandler(Msg, WParam, LParam);
+        FitToText();
+        return true;
+    }
+    return TControl::WndProc(Msg, WParam, LParam, Result);
+}
+
+bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+    if (Msg != WM_COMMAND || HIWORD(WParam) != STN_CLICKED) return false;
+    Click();
+    return true;
+}
+
+// --- TCheckBox
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TControl(AOwner) {
+    SetTabStop(true);
+}
+
+void TCheckBox::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = L"BUTTON";
+    Params.Style |= BS_AUTOCHECKBOX;
+}
+
+void TCheckBox::CreateWnd() {
+    SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TCheckBox::Checked() const {
+    return Handle() ? SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED : checked_;
+}
+
+void TCheckBox::SetChecked(bool AChecked) {
+    if (Checked() == AChecked) return;
+    checked_ = AChecked;
+    if (Handle()) SendMessageW(Handle(), BM_SETCHECK, AChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click();
+}
+
+// The box has already changed its state when it tells of a click.
+bool TCheckBox::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+    if (Msg != WM_COMMAND || HIWORD(WParam) != BN_CLICKED) return false;
+    checked_ = Checked();
+    Click();
+    return true;
+}
+
+// --- TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
+    SetTabStop(true);
+    SetColor(WindowColor());
+}
+
+void TEdit::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = L"EDIT";
+    Params.Style |= ES_AUTOHSCROLL;
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TEdit::CreateWnd() {
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+}
+
+HBRUSH TEdit::CtlColor(HDC DC) {
+    if (Enabled()) return TControl::CtlColor(DC);
+    SetTextColor(DC, GetSysColor(COLOR_GRAYTEXT));
+    SetBkColor(DC, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// --- TItems
+
+const std::wstring& TItems::Strings(int Index) const {
+    CheckIndex(Index, Count() - 1);
+    return lines_[static_cast<size_t>(Index)];
+}
+
+void TItems::CheckIndex(int Index, int Limit) const {
+    if (Index < 0 || Index > Limit)
+        throw Exception(L"List index out of bounds (" + std::to_wstring(Index) + L")");
+}
+
+void TItems::Add(const std::wstring& S) {
+    lines_.push_back(S);
+    if (HWND wnd = control_.Handle()) SendMessageW(wnd, messages_.Add, 0, reinterpret_cast<LPARAM>(S.c_str()));
+}
+
+void TItems::Insert(int Index, const std::wstring& S) {
+    CheckIndex(Index, Count());
+    lines_.insert(lines_.begin() + Index, S);
+    if (HWND wnd = control_.Handle())
+        SendMessageW(wnd, messages_.Insert, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(S.c_str()));
+}
+
+void TItems::Delete(int Index) {
+    CheckIndex(Index, Count() - 1);
+    lines_.erase(lines_.begin() + Index);
+    if (HWND wnd = control_.Handle()) SendMessageW(wnd, messages_.Delete, static_cast<WPARAM>(Index), 0);
+}
+
+void TItems::Move(int CurIndex, int NewIndex) {
+    if (CurIndex == NewIndex) return;
+    const std::wstring line = Strings(CurIndex);
+    CheckIndex(NewIndex, Count() - 1);
+    Delete(CurIndex);
+    Insert(NewIndex, line);
+}
+
+void TItems::Clear() {
+    lines_.clear();
+    if (HWND wnd = control_.Handle()) SendMessageW(wnd, messages_.Reset, 0, 0);
+}
+
+void TItems::FillWindow() const {
+    for (const std::wstring& line : lines_)
+        SendMessageW(control_.Handle(), messages_.Add, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+// --- TListControl
+
+TListControl::TListControl(TComponent* AOwner, const TListMessages& AMessages)
+    : TControl(AOwner), Items(*this, AMessages.Lines), messages_(AMessages) {
+    SetTabStop(true);
+    SetColor(WindowColor());
+}
+
+void TListControl::CreateWnd() {
+    if (itemHeight_ > 0) SendMessageW(Handle(), messages_.SetItemHeight, 0, itemHeight_);
+    Items.FillWindow();
+    SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(itemIndex_), 0);
+}
+
+int TListControl::ItemIndex() const {
+    return Handle() ? static_cast<int>(SendMessageW(Handle(), messages_.GetCurSel, 0, 0)) : itemIndex_;
+}
+
+void TListControl::SetItemIndex(int AIndex) {
+    if (AIndex < -1 || AIndex >= Items.Count())
+        throw Exception(L"List index out of bounds (" + std::to_wstring(AIndex) + L")");
+    itemIndex_ = AIndex;
+    if (Handle()) SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(AIndex), 0);
+}
+
+void TListControl::SetItemHeight(int AHeight) {
+    itemHeight_ = AHeight;
+    if (Handle() && AHeight > 0) SendMessageW(Handle(), messages_.SetItemHeight, 0, AHeight);
+}
+
+// --- TListBox
+
+TListBox::TListBox(TComponent* AOwner)
+    : TListControl(AOwner, {{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT},
+                            LB_GETCURSEL, LB_SETCURSEL, LB_SETITEMHEIGHT}) {}
+
+void TListBox::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = L"LISTBOX";
+    Params.Style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+// --- TComboBox
+
+namespace {
+
+// Lines that the drop-down list shows before it scrolls.
+constexpr int kDropDownCount = 8;
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TListControl(AOwner, {{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT},
+                            CB_GETCURSEL, CB_SETCURSEL, CB_SETITEMHEIGHT}) {}
+
+void TComboBox::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = L"COMBOBOX";
+    Params.Style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+    if (style_ == TComboBoxStyle::csOwnerDrawFixed) Params.Style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+}
+
+// A combo box keeps the height of its field; a taller size given to it is the height of its
+// drop-down list.
+void TComboBox::CreateWnd() {
+    TListControl::CreateWnd();
+    const int lineHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(Handle(), nullptr, 0, 0, Width(), Height() + kDropDownCount * lineHeight + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TComboBox::Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    switch (Msg) {
+    case WM_COMMAND:
+        if (HIWORD(WParam) != CBN_SELCHANGE) return false;
+        if (OnChange) OnChange(this);
+        return true;
+    case WM_MEASUREITEM:
+        if (ItemHeight() > 0) reinterpret_cast<MEASUREITEMSTRUCT*>(LParam)->itemHeight = static_cast<UINT>(ItemHeight());
+        Result = TRUE;
+        return true;
+    case WM_DRAWITEM:
+        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
+        Result = TRUE;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TComboBox::DrawItem(const DRAWITEMSTRUCT& Item) {
+    const bool selected = (Item.itemState & ODS_SELECTED) != 0;
+    const bool disabled = (Item.itemState & ODS_DISABLED) != 0;
+    const int back = disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+    RECT r = Item.rcItem;
+    FillRect(Item.hDC, &r, GetSysColorBrush(back));
+    const int index = static_cast<int>(Item.itemID);
+    if (index >= 0 && index < Items.Count()) {
+        HGDIOBJ oldFont = SelectObject(Item.hDC, FontHandle());
+        SetBkMode(Item.hDC, TRANSPARENT);
+        SetTextColor(Item.hDC, disabled   ? GetSysColor(COLOR_GRAYTEXT)
+                               : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                          : Font().Color);
+        r.left += 2;
+        DrawTextW(Item.hDC, Items.Strings(index).c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(Item.hDC, oldFont);
+    }
+    if ((Item.itemState & ODS_FOCUS) && !(Item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(Item.hDC, &Item.rcItem);
 }
 
 }  // namespace fw

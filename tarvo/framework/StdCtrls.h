@@ -1,5 +1,8 @@
-// Panels and static texts.
+// Panels, static texts, check boxes, edits, list boxes and combo boxes.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "framework/Controls.h"
 
 namespace fw {
@@ -21,12 +24,145 @@ private:
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
 };
 
+enum class TAlignment { taLeftJustify, taCenter };
+
+// A text; with a fixed size it wraps at word breaks. Greyed while disabled. A click raises
+// OnClick.
 class TStaticText : public TControl {
 public:
     explicit TStaticText(TComponent* AOwner);
 
+    void SetAlignment(TAlignment AAlignment);
+    TAlignment Alignment() const { return alignment_; }
+    // On: the control takes the size of its text in its font, now and at each change of them.
+    void SetAutoSize(bool AAutoSize);
+    bool AutoSize() const { return autoSize_; }
+
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+    bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+
+private:
+    void FitToText();
+
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    bool autoSize_ = false;
+};
+
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+
+    bool Checked() const;
+    // Raises OnClick when, and only when, the state changes, as a user's click does.
+    void SetChecked(bool AChecked);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+
+private:
+    bool checked_ = false;
+};
+
+// A one-line edit without a length limit.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    HBRUSH CtlColor(HDC DC) override;
+};
+
+// The lines of a list box or of a combo box's list. An index out of range throws.
+class TItems {
+public:
+    int Count() const { return static_cast<int>(lines_.size()); }
+    const std::wstring& Strings(int Index) const;
+    void Add(const std::wstring& S);
+    void Insert(int Index, const std::wstring& S);
+    void Delete(int Index);
+    // Takes the line at CurIndex out and puts it in at NewIndex.
+    void Move(int CurIndex, int NewIndex);
+    void Clear();
+
+private:
+    friend class TListControl;
+    struct TMessages {
+        UINT Add, Insert, Delete, Reset;
+    };
+    TItems(const TControl& AControl, TMessages AMessages) : control_(AControl), messages_(AMessages) {}
+    void CheckIndex(int Index, int Limit) const;
+    void FillWindow() const;
+
+    const TControl& control_;
+    TMessages messages_;
+    std::vector<std::wstring> lines_;
+};
+
+// What list boxes and combo boxes share: the lines, the selected line, the line height.
+class TListControl : public TControl {
+public:
+    TItems Items;
+
+    // The selected line, -1 for none. Setting it from code raises no event.
+    int ItemIndex() const;
+    void SetItemIndex(int AIndex);
+    // The height of a line in pixels; 0 leaves the font's.
+    void SetItemHeight(int AHeight);
+    int ItemHeight() const { return itemHeight_; }
+
+protected:
+    struct TListMessages {
+        TItems::TMessages Lines;
+        UINT GetCurSel, SetCurSel, SetItemHeight;
+    };
+    TListControl(TComponent* AOwner, const TListMessages& AMessages);
+    void CreateWnd() override;
+
+private:
+    TListMessages messages_;
+    int itemIndex_ = -1;
+    int itemHeight_ = 0;
+};
+
+// Single selection, unsorted.
+class TListBox : public TListControl {
+public:
+    explicit TListBox(TComponent* AOwner);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+};
+
+enum class TComboBoxStyle { csDropDownList, csOwnerDrawFixed };
+
+// A drop-down list without an edit field. Owner-drawn fixed items are drawn as plain text.
+class TComboBox : public TListControl {
+public:
+    explicit TComboBox(TComponent* AOwner);
+
+    // Takes effect when the window is made (SetParent).
+    void SetStyle(TComboBoxStyle AStyle) { style_ = AStyle; }
+    TComboBoxStyle Style() const { return style_; }
+
+    // The user chose another item (not raised by SetItemIndex).
+    TNotifyEvent OnChange;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+
+private:
+    void DrawItem(const DRAWITEMSTRUCT& Item);
+
+    TComboBoxStyle style_ = TComboBoxStyle::csDropDownList;
 };
 
 }  // namespace fw

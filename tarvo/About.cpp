@@ -1,0 +1,118 @@
+// The About dialog.
+#include "About.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <vector>
+
+#include "core/VersionText.h"
+#include "res/resource.h"
+
+TAboutFrm* AboutFrm = nullptr;
+const wchar_t kContactAddress[] = L"lumio@norvane.test";
+
+namespace {
+
+fw::TFormParams AboutFormParams() {
+    fw::TFormParams params;
+    params.ClassName = L"TAboutFrm";
+    params.Caption = L"О программе...";
+    params.BorderStyle = fw::TFormBorderStyle::bsDialog;
+    params.Position = fw::TPosition::poScreenCenter;
+    params.DesignBounds = {471, 252, 310, 163};
+    params.Scaled = false;
+    return params;
+}
+
+fw::TStaticText* AddText(fw::TForm* Form, const std::wstring& Caption, int Left, int Top, int Width, int Height,
+                      int TabOrder) {
+    auto* text = new fw::TStaticText(Form);
+    text->SetText(Caption);
+    text->SetBounds(Left, Top, Width, Height);
+    text->SetParent(Form);
+    text->SetTabOrder(TabOrder);
+    return text;
+}
+
+std::wstring OwnPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The version label's text from the file's fixed version information; empty without one.
+std::wstring FileVersionText(const std::wstring& File) {
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(File.c_str(), &handle);
+    if (size == 0) return {};
+    std::vector<BYTE> buffer(size);
+    if (!GetFileVersionInfoW(File.c_str(), 0, size, buffer.data())) return {};
+    VS_FIXEDFILEINFO* info = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(buffer.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info ||
+        length < sizeof *info)
+        return {};
+    return core::VersionText(info->dwFileVersionMS, info->dwFileVersionLS);
+}
+
+}  // namespace
+
+TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams()) {
+    BitBtn1 = new fw::TBitBtn(this);
+    BitBtn1->SetKind(fw::TBitBtnKind::bkOK);
+    BitBtn1->SetBounds(176, 128, 89, 25);
+    BitBtn1->SetParent(this);
+    BitBtn1->SetTabOrder(0);
+
+    Image1 = new fw::TImage(this);
+    Image1->SetBounds(13, 11, 123, 150);
+    Image1->SetParent(this);
+    // A program file without the emblem (a test's) shows the dialog without it.
+    try {
+        Image1->SetPicture(fw::TPicture::FromResource(GetModuleHandleW(nullptr), IDR_EMBLEM));
+    } catch (const fw::Exception&) {
+    }
+
+    StaticText1 = AddText(this, L"Lumio Panel", 152, 14, 137, 27, 1);
+    fw::TFont titleFont = StaticText1->Font();
+    titleFont.Height = -21;
+    titleFont.Style = {.Bold = true, .Italic = true};
+    titleFont.Color = fw::clNavy;
+    StaticText1->SetFont(titleFont);
+
+    StaticText3 = AddText(this, L"Версия:", 152, 44, 49, 17, 3);
+    VerSt = AddText(this, L"", 206, 44, 81, 17, 4);
+    VerSt->SetAlignment(fw::TAlignment::taCenter);
+    StaticText4 = AddText(this, L"Отзывы и пожелания направляйте по адресу:", 152, 73, 137, 33, 5);
+    StaticText4->SetAlignment(fw::TAlignment::taCenter);
+
+    StaticText2 = AddText(this, kContactAddress, 172, 104, 100, 17, 2);
+    fw::TFont linkFont = StaticText2->Font();
+    linkFont.Style.Underline = true;
+    linkFont.Color = fw::clBlue;
+    StaticText2->SetFont(linkFont);
+    StaticText2->SetAutoSize(true);
+    StaticText2->SetCursor(fw::TCursor::crHandPoint);
+    StaticText2->OnClick = [this](fw::TObject* s) { StaticText2Click(s); };
+
+    ProgramFile = OwnPath();
+    OpenLink = [](HWND Owner, const std::wstring& Link) {
+        ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
+    };
+    OnCreate = [this](fw::TObject* s) { FormCreate(s); };
+}
+
+void TAboutFrm::FormCreate(fw::TObject*) {
+    VerSt->SetText(FileVersionText(ProgramFile));
+}
+
+void TAboutFrm::StaticText2Click(fw::TObject*) {
+    OpenLink(Handle(), std::wstring(L"mailto:") + kContactAddress);
+}

@@ -1,0 +1,191 @@
+// The framework's services around the controls: hints, focus events, idle time, the popup
+// menu's component and the timer.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "framework/AppEvents.h"
+#include "framework/Buttons.h"
+#include "framework/Menus.h"
+#include "framework/StdCtrls.h"
+#include "framework/Timer.h"
+
+namespace {
+
+using EventsTest = FormTest;
+
+std::wstring ClassOf(HWND wnd) {
+    wchar_t name[64] = L"";
+    GetClassNameW(wnd, name, 64);
+    return name;
+}
+
+TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) {
+    constexpr UINT kPause = 700;
+    app.SetHintPause(kPause);
+    for (bool showHint : {true, false}) {
+        SCOPED_TRACE(showHint ? "ShowHint on" : "ShowHint off");
+        fw::TForm* form = NewForm();
+        form->SetShowHint(showHint);
+        auto* button = new fw::TButton(form);
+        button->SetBounds(20, 20, 120, 30);
+        button->SetText(L"Кнопка");
+        button->SetHint(L"Ярлык\r\nего описание");
+        button->SetParent(form);
+        form->Show();
+        PointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1});
+        PumpFor(100);
+
+        HWND tip = form->HintHandle();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(ClassOf(tip), TOOLTIPS_CLASSW);
+        EXPECT_EQ(GetWindow(tip, GW_OWNER), form->Handle());
+        const DWORD start = GetTickCount();
+        PointerTo(CentreOf(button->Handle()));
+        PumpFor(kPause / 3);
+        EXPECT_FALSE(IsWindowVisible(tip)) << "not before the pause";
+        const bool shown = Pump([&] { return IsWindowVisible(tip) != FALSE; }, kPause * 3);
+        EXPECT_EQ(shown, showHint);
+        if (shown) {
+            EXPECT_GE(GetTickCount() - start, kPause - 50);
+            // Two lines of the tooltip's font.
+            HDC dc = GetDC(tip);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tip, WM_GETFONT, 0, 0)));
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, old);
+            ReleaseDC(tip, dc);
+            RECT r;
+            GetClientRect(tip, &r);
+            EXPECT_GE(r.bottom - r.top, 2 * metrics.tmHeight);
+        }
+        delete form;
+    }
+}
+
+TEST_F(EventsTest, OnExitRunsWhenTheFocusMovesToAnotherControlOfTheSameForm) {
+    fw::TForm* form = NewForm();
+    fw::TForm* other = NewForm();
+    std::vector<std::wstring> events;
+    const auto edit = [&](fw::TForm* on, const wchar_t* name, int top) {
+        auto* e = new fw::TEdit(on);
+        e->SetBounds(10, top, 100, 21);
+        e->OnEnter = [&events, name](fw::TObject*) { events.push_back(std::wstring(L"enter ") + name); };
+        e->OnExit = [&events, name](fw::TObject*) { events.push_back(std::wstring(L"exit ") + name); };
+        e->SetParent(on);
+        return e;
+    };
+    fw::TEdit* first = edit(form, L"first", 10);
+    fw::TEdit* second = edit(form, L"second", 40);
+    fw::TEdit* elsewhere = edit(other, L"elsewhere", 10);
+    form->Show();
+    other->Show();
+
+    first->SetFocus();
+    second->SetFocus();
+    elsewhere->SetFocus();
+    PumpFor(50);
+    EXPECT_EQ(events, (std::vector<std::wstring>{L"enter first", L"exit first", L"enter second", L"enter elsewhere"}));
+
+    events.clear();
+    SetActiveWindow(form->Handle());
+    PumpFor(50);
+    EXPECT_TRUE(second->Focused()) << "the control that had the focus has it back";
+}
+
+TEST_F(EventsTest, OnIdleRunsWhenTheQueueRunsEmptyInAModalLoopUntilItsComponentGoes) {
+    fw::TForm* dialog = NewForm();
+    auto* events = new fw::TApplicationEvents(dialog);
+    int idles = 0;
+    events->OnIdle = [&](fw::TObject* sender, bool& done) {
+        EXPECT_EQ(sender, &app);
+        EXPECT_TRUE(done);
+        ++idles;
+    };
+    Stepper steps({Until([&] { return idles > 0; }), Do([&] { dialog->Close(); })}, dialog);
+    EXPECT_EQ(dialog->ShowModal(), fw::mrCancel);
+    EXPECT_GT(idles, 0);
+    delete events;
+    idles = 0;
+    app.Idle();
+    EXPECT_EQ(idles, 0);
+}
+
+TEST_F(EventsTest, APopupMenuKnowsTheControlItWasOpenedOverUntilThatControlGoes) {
+    fw::TForm* form = NewForm();
+    auto* menu = new fw::TPopupMenu(form);
+    menu->Add(new fw::TMenuItem(form, L"Выход"));
+    form->SetPopupMenu(menu);
+    auto* label = new fw::TStaticText(form);
+    label->SetBounds(20, 20, 120, 20);
+    label->SetText(L"Надпись");
+    label->SetParent(form);
+    form->Show();
+    fw::TComponent* openedOver = nullptr;
+    menu->OnPopup = [&](fw::TObject*) { openedOver = menu->PopupComponent(); };
+    const auto menuShown = [] {
+        HWND m = FindWindowW(L"#32768", nullptr);
+        return m && IsWindowVisible(m);
+    };
+    Stepper steps({Do([&] { ClickAt(CentreOf(label->Handle()), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }),
+                   Until(menuShown), Do([] { EndMenu(); })});
+    ASSERT_TRUE(Pump([&] { return steps.Done() && !menuShown(); }, 5000));
+    EXPECT_EQ(openedOver, label);
+    EXPECT_EQ(menu->PopupComponent(), label);
+    delete label;
+    EXPECT_EQ(menu->PopupComponent(), nullptr);
+
+    // A component named later is not cleared by the going of an earlier one.
+    auto* a = new fw::TButton(form);
+    auto* b = new fw::TButton(form);
+    menu->SetPopupComponent(a);
+    menu->SetPopupComponent(b);
+    delete a;
+    EXPECT_EQ(menu->PopupComponent(), b);
+    delete b;
+    EXPECT_EQ(menu->PopupComponent(), nullptr);
+
+    delete menu;
+    EXPECT_EQ(form->GetPopupMenu(), nullptr) << "the form forgets a menu that goes";
+}
+
+TEST_F(EventsTest, NoTimerHandlerRunsForATickTakenBeforeTheTimerWasStoppedOrRestarted) {
+    const struct {
+        const char* what;
+        std::function<void(fw::TTimer&)> change;
+        int ticksAtDispatch;
+        bool ticksLater;
+    } cases[] = {
+        {"left running", [](fw::TTimer&) {}, 1, true},
+        {"stopped", [](fw::TTimer& t) { t.SetEnabled(false); }, 0, false},
+        {"restarted with another interval", [](fw::TTimer& t) { t.SetInterval(20); }, 0, true},
+        {"stopped and started again", [](fw::TTimer& t) { t.SetEnabled(false), t.SetEnabled(true); }, 0, true},
+        {"interval 0", [](fw::TTimer& t) { t.SetInterval(0); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* timer = new fw::TTimer(&app);
+        timer->SetInterval(10);
+        int ticks = 0;
+        timer->OnTimer = [&](fw::TObject*) { ++ticks; };
+        MSG tick{};
+        const DWORD start = GetTickCount();
+        while (!PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && GetTickCount() - start < 2000)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
+        ASSERT_EQ(tick.message, static_cast<UINT>(WM_TIMER));
+        c.change(*timer);
+        DispatchMessageW(&tick);
+        EXPECT_EQ(ticks, c.ticksAtDispatch);
+        ticks = 0;
+        PumpFor(250);
+        EXPECT_EQ(ticks > 0, c.ticksLater);
+        delete timer;
+    }
+}
+
+}  // namespace

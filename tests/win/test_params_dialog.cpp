@@ -1,0 +1,384 @@
+// The settings dialog over a real panel window, real shortcut files and the real registry:
+// the settings both ways, the dependent controls, the order list and its moves, the folder
+// box's live preview, and the settings command's OK and Cancel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CatalogFixture.h"
+#include "FormFixture.h"
+#include "Params.h"
+#include "WinTestSupport.h"
+#include "core/Separator.h"
+
+namespace {
+
+const std::wstring kSep = core::kSeparatorMarker;
+const std::wstring kNotepad = L"C:\\windows\\system32\\notepad.exe";
+const std::wstring kRegedit = L"C:\\windows\\regedit.exe";
+const std::wstring kWinhlp = L"C:\\windows\\winhlp32.exe";
+
+class ParamsTest : public CatalogTest {
+protected:
+    void TearDown() override {
+        delete ParamsFrm;
+        ParamsFrm = nullptr;
+        CatalogTest::TearDown();
+    }
+
+    // The dialog as the settings command makes it, created but not shown.
+    TParamsFrm* OpenDialog() {
+        delete ParamsFrm;
+        ParamsFrm = new TParamsFrm(form);
+        ParamsFrm->AfterConstruction();
+        return ParamsFrm;
+    }
+
+    std::vector<std::wstring> Lines() const {
+        std::vector<std::wstring> lines;
+        for (int i = 0; i < ParamsFrm->BtnsSecLb->Items.Count(); ++i) lines.push_back(ParamsFrm->BtnsSecLb->Items.Strings(i));
+        return lines;
+    }
+
+    // The stored order as (name, data) pairs, in the order of the names' numbers 1, 2, ...
+    static std::vector<std::wstring> StoredOrder() {
+        std::vector<std::wstring> order;
+        for (int i = 1;; ++i) {
+            wchar_t data[1024];
+            DWORD size = sizeof data;
+            if (RegGetValueW(HKEY_CURRENT_USER, kButtonsKey, std::to_wstring(i).c_str(), RRF_RT_REG_SZ, nullptr, data,
+                             &size) != ERROR_SUCCESS)
+                return order;
+            order.push_back(data);
+        }
+    }
+
+    // The targets of the bar's entries in display order.
+    std::vector<std::wstring> BarOrder() const {
+        std::vector<std::wstring> targets(form->BtnList.size());
+        for (const TBtndata& entry : form->BtnList)
+            if (entry.Order >= 1 && entry.Order <= static_cast<int32_t>(targets.size())) targets[entry.Order - 1] = entry.Target;
+        return targets;
+    }
+
+    // Three shortcuts in the stored folder, in the stored order Alpha, separator, Beta, Gamma.
+    void ThreeShortcutsWithASeparator() {
+        WriteShortcut(L"Alpha.lnk", {.Target = kNotepad});
+        WriteShortcut(L"Beta.lnk", {.Target = kRegedit});
+        WriteShortcut(L"Gamma.lnk", {.Target = kWinhlp});
+        StoreSetting(L"LnkDir", folder);
+        StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}, {L"4", kWinhlp}});
+    }
+};
+
+TEST_F(ParamsTest, ShowsEverySettingAndOkWritesItBackUnchanged) {
+    StartPanel();
+    core::TPanelSettings stored;
+    stored.Animated = false;
+    stored.FlatBtns = false;
+    stored.HintBtn = false;   // its dependants are disabled, and still written
+    stored.DescHint = true;
+    stored.AutoStart = true;
+    stored.AutoHide = false;
+    stored.AnimateSpeed = 8;
+    stored.HintDelay = 350;
+    stored.AutoHideDelay = 3000;
+    stored.BtnAlign = 3;
+    stored.LeftBtn = 40;
+    stored.LnkDir = L"C:\\Links\\";
+    static_cast<core::TPanelSettings&>(*form) = stored;
+
+    TParamsFrm* dialog = OpenDialog();
+    EXPECT_FALSE(dialog->AnimatedCb->Checked());
+    EXPECT_FALSE(dialog->FlatBtnsCb->Checked());
+    EXPECT_FALSE(dialog->HintBtnCb->Checked());
+    EXPECT_TRUE(dialog->DescHintCb->Checked());
+    EXPECT_TRUE(dialog->AutoStartCb->Checked());
+    EXPECT_FALSE(dialog->AutoHideCb->Checked());
+    EXPECT_EQ(dialog->AnimateSpeedTb->Position(), 8);
+    EXPECT_EQ(dialog->HintDelaySe->Value(), 350);
+    EXPECT_EQ(dialog->AutoHideDelaySe->Value(), 3000);
+    EXPECT_EQ(dialog->BtnAlignCb->ItemIndex(), 3);
+    EXPECT_EQ(dialog->LeftBtnSe->Value(), 40);
+    EXPECT_EQ(dialog->CatalogEd->Text(), L"C:\\Links\\");
+
+    static_cast<core::TPanelSettings&>(*form) = core::TPanelSettings{};
+    dialog->OkBtnClick(dialog->OkBtn);
+    const core::TPanelSettings& written = *form;
+    EXPECT_EQ(written.Animated, stored.Animated);
+    EXPECT_EQ(written.FlatBtns, stored.FlatBtns);
+    EXPECT_EQ(written.HintBtn, stored.HintBtn);
+    EXPECT_EQ(written.DescHint, stored.DescHint);
+    EXPECT_EQ(written.AutoStart, stored.AutoStart);
+    EXPECT_EQ(written.AutoHide, stored.AutoHide);
+    EXPECT_EQ(written.AnimateSpeed, stored.AnimateSpeed);
+    EXPECT_EQ(written.HintDelay, stored.HintDelay);
+    EXPECT_EQ(written.AutoHideDelay, stored.AutoHideDelay);
+    EXPECT_EQ(written.BtnAlign, stored.BtnAlign);
+    EXPECT_EQ(written.LeftBtn, stored.LeftBtn);
+    EXPECT_EQ(written.LnkDir, stored.LnkDir);
+}
+
+TEST_F(ParamsTest, ValuesOutsideAControlsRangeShowClampedAndAreWrittenSo) {
+    StartPanel();
+    const struct {
+        const char* field;
+        int32_t TMainFrm::* member;
+        int32_t stored, shown;
+    } cases[] = {
+        {"AnimateSpeed", &TMainFrm::AnimateSpeed, 50, 20}, {"AnimateSpeed", &TMainFrm::AnimateSpeed, 0, 1},
+        {"HintDelay", &TMainFrm::HintDelay, 30000, 20000}, {"HintDelay", &TMainFrm::HintDelay, -1, 0},
+        {"AutoHideDelay", &TMainFrm::AutoHideDelay, 100, 250}, {"AutoHideDelay", &TMainFrm::AutoHideDelay, 0, 250},
+        {"LeftBtn", &TMainFrm::LeftBtn, 25000, 20000},
+    };
+    for (const auto& c : cases) {
+        form->*c.member = c.stored;
+        TParamsFrm* dialog = OpenDialog();
+        dialog->OkBtnClick(dialog->OkBtn);
+        EXPECT_EQ(form->*c.member, c.shown) << c.field << " stored as " << c.stored;
+    }
+}
+
+TEST_F(ParamsTest, DependentControlsFollowTheirBoxesAndTheAlignment) {
+    StartPanel();
+    for (const bool on : {false, true}) {
+        form->HintBtn = on;
+        form->AutoHide = on;
+        form->BtnAlign = on ? 4 : 1;
+        TParamsFrm* dialog = OpenDialog();
+        for (fw::TControl* c : {static_cast<fw::TControl*>(dialog->DescHintCb),
+                                static_cast<fw::TControl*>(dialog->StaticText3),
+                                static_cast<fw::TControl*>(dialog->HintDelaySe),
+                                static_cast<fw::TControl*>(dialog->StaticText4),
+                                static_cast<fw::TControl*>(dialog->AutoHideDelaySe),
+                                static_cast<fw::TControl*>(dialog->StaticText5),
+                                static_cast<fw::TControl*>(dialog->LeftBtnSe)}) {
+            EXPECT_EQ(c->Enabled(), on) << "after the creation with the settings " << on;
+            EXPECT_EQ(IsWindowEnabled(c->Handle()) != FALSE, on);
+        }
+        EXPECT_TRUE(dialog->AnimateSpeedTb->Enabled());
+
+        // The user's changes.
+        dialog->HintBtnCb->SetChecked(!on);
+        dialog->AutoHideCb->SetChecked(!on);
+        EXPECT_EQ(dialog->DescHintCb->Enabled(), !on);
+        EXPECT_EQ(dialog->HintDelaySe->Enabled(), !on);
+        EXPECT_EQ(dialog->AutoHideDelaySe->Enabled(), !on);
+    }
+    const struct {
+        int index;
+        bool leftBtn;
+    } alignments[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}};
+    for (const auto& a : alignments) {
+        ParamsFrm->BtnAlignCb->SetItemIndex(a.index);
+        ParamsFrm->BtnAlignCbChange(ParamsFrm->BtnAlignCb);
+        EXPECT_EQ(ParamsFrm->LeftBtnSe->Enabled(), a.leftBtn) << a.index;
+    }
+}
+
+TEST_F(ParamsTest, UpAndDownFollowTheSelectionAndAMoveKeepsItsLineSelected) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    TParamsFrm* dialog = OpenDialog();
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta", L"Gamma"}));
+    const struct {
+        int selected;
+        bool up, down;
+    } cases[] = {{-1, false, false}, {0, false, true}, {2, true, true}, {3, true, false}};
+    for (const auto& c : cases) {
+        dialog->BtnsSecLb->SetItemIndex(c.selected);
+        bool done = true;
+        dialog->AppEventsIdle(dialog->AppEvents, done);
+        EXPECT_EQ(dialog->UpBtn->Enabled(), c.up) << c.selected;
+        EXPECT_EQ(dialog->DownBtn->Enabled(), c.down) << c.selected;
+    }
+
+    dialog->Show();
+    dialog->BtnsSecLb->SetItemIndex(3);
+    dialog->CancelBtn->SetFocus();
+    dialog->UpBtnClick(dialog->UpBtn);
+    dialog->UpBtnClick(dialog->UpBtn);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", L"Gamma", kSep, L"Beta"}));
+    EXPECT_EQ(dialog->BtnsSecLb->ItemIndex(), 1);
+    EXPECT_TRUE(dialog->BtnsSecLb->Focused());
+    dialog->DownBtnClick(dialog->DownBtn);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", kSep, L"Gamma", L"Beta"}));
+    EXPECT_EQ(dialog->BtnsSecLb->ItemIndex(), 2);
+    // Nothing reaches the entries before OK.
+    EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kNotepad, kSep, kRegedit, kWinhlp}));
+}
+
+TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    // Each move: the index of the line and the direction (-1 up, +1 down).
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> moves;
+        std::vector<std::wstring> order;
+    } cases[] = {
+        {"no move", {}, {kNotepad, kSep, kRegedit, kWinhlp}},
+        {"the separator to the end", {{1, +1}, {2, +1}}, {kNotepad, kRegedit, kWinhlp, kSep}},
+        {"the separator to the top", {{1, -1}}, {kSep, kNotepad, kRegedit, kWinhlp}},
+        {"a shortcut over the separator", {{2, -1}}, {kNotepad, kRegedit, kSep, kWinhlp}},
+        {"the last one first", {{3, -1}, {2, -1}, {1, -1}}, {kWinhlp, kNotepad, kSep, kRegedit}},
+    };
+    for (const auto& c : cases) {
+        StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}, {L"4", kWinhlp}});
+        form->BuildButtons(L"");
+        TParamsFrm* dialog = OpenDialog();
+        for (const auto& [line, direction] : c.moves) {
+            dialog->BtnsSecLb->SetItemIndex(line);
+            if (direction < 0)
+                dialog->UpBtnClick(dialog->UpBtn);
+            else
+                dialog->DownBtnClick(dialog->DownBtn);
+        }
+        dialog->OkBtnClick(dialog->OkBtn);
+        form->SaveSettings();
+        EXPECT_EQ(StoredOrder(), c.order) << c.what;
+        form->BuildButtons(L"");
+        EXPECT_EQ(BarOrder(), c.order) << c.what;
+    }
+}
+
+TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
+    ThreeShortcutsWithASeparator();
+    const std::wstring other = In(L"other");
+    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    StartPanel();
+    TParamsFrm* dialog = OpenDialog();
+
+    dialog->CatalogEd->SetText(other);
+    dialog->CatalogEdExit(dialog->CatalogEd);
+    EXPECT_EQ(Buttons().size(), 1u);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
+    EXPECT_EQ(form->LnkDir, folder);
+
+    // Unchanged, it rebuilds all the same and discards the moves made in the list.
+    dialog->BtnsSecLb->SetItemIndex(1);
+    dialog->UpBtnClick(dialog->UpBtn);
+    dialog->CatalogEdExit(dialog->CatalogEd);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
+
+    // Empty: the stored folder; OK then stores the empty folder.
+    dialog->CatalogEd->SetText(L"");
+    dialog->CatalogEdExit(dialog->CatalogEd);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta", L"Gamma"}));
+    EXPECT_EQ(Buttons().size(), 3u);
+    dialog->OkBtnClick(dialog->OkBtn);
+    EXPECT_EQ(form->LnkDir, L"");
+
+    // The browse button, with the folder browser replaced.
+    dialog->SelectFolder = [&] { return std::optional<std::wstring>(other); };
+    dialog->BrowseBtnClick(dialog->BrowseBtn);
+    EXPECT_EQ(dialog->CatalogEd->Text(), other);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
+    dialog->SelectFolder = [] { return std::optional<std::wstring>(); };
+    dialog->BrowseBtnClick(dialog->BrowseBtn);
+    EXPECT_EQ(dialog->CatalogEd->Text(), other);
+}
+
+// The settings command with the dialog driven from inside its modal loop.
+class SettingsCommandTest : public ParamsTest {
+protected:
+    bool DialogOpen() const { return ParamsFrm && ParamsFrm->Modal(); }
+    void RunCommand(std::vector<Step> steps) {
+        steps.insert(steps.begin(), Until([this] { return DialogOpen(); }));
+        Stepper stepper(std::move(steps));
+        form->N1Click(form->N1);
+        EXPECT_TRUE(stepper.Done());
+        EXPECT_EQ(ParamsFrm, nullptr);
+        EXPECT_FALSE(form->ModalShown);
+    }
+};
+
+TEST_F(SettingsCommandTest, CancelAfterAnotherFolderRestoresTheBarAndStoresNothing) {
+    ThreeShortcutsWithASeparator();
+    const std::wstring other = In(L"other");
+    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    StartPanel();
+    size_t buttonsWhileOpen = 0;
+    int topWhileOpen = 1;
+    RunCommand({Do([&] {
+                    ParamsFrm->SelectFolder = [&] { return std::optional<std::wstring>(other); };
+                    ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
+                    ParamsFrm->AnimatedCb->SetChecked(false);
+                    buttonsWhileOpen = Buttons().size();
+                    SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+                    topWhileOpen = form->Top();
+                }),
+                Do([&] { PostKey(ParamsFrm->OkBtn->Handle(), VK_ESCAPE); })});
+    EXPECT_EQ(buttonsWhileOpen, 1u);
+    EXPECT_EQ(topWhileOpen, 0) << "the bar stays in view while the dialog is open";
+    EXPECT_EQ(Buttons().size(), 3u);
+    EXPECT_TRUE(form->Animated);
+    DWORD size = 0;
+    EXPECT_NE(RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, L"Animated", RRF_RT_REG_DWORD, nullptr, nullptr, &size),
+              ERROR_SUCCESS)
+        << "nothing is written";
+    EXPECT_EQ(form->Top(), -form->ClientHeight());
+}
+
+TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    RunCommand({Do([&] {
+                    ParamsFrm->BtnsSecLb->SetItemIndex(2);
+                    ParamsFrm->UpBtnClick(ParamsFrm->UpBtn);
+                    ParamsFrm->UpBtnClick(ParamsFrm->UpBtn);
+                }),
+                Do([&] { PostKey(ParamsFrm->BtnsSecLb->Handle(), VK_RETURN); })});
+    EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{kRegedit, kNotepad, kSep, kWinhlp}));
+    EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kRegedit, kNotepad, kSep, kWinhlp}));
+}
+
+TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersList) {
+    ThreeShortcutsWithASeparator();
+    const std::wstring other = In(L"other");
+    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kRegedit}));
+    StartPanel();
+    std::vector<std::wstring> linesAtOk;
+    RunCommand({Do([&] {
+        ParamsFrm->OkBtn->OnClick = [&, ok = ParamsFrm->OkBtn->OnClick](fw::TObject* sender) {
+            linesAtOk = Lines();
+            ok(sender);
+        };
+        ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+        ParamsFrm->CatalogEd->SetFocus();
+        SetWindowTextW(ParamsFrm->CatalogEd->Handle(), other.c_str());
+        PostKey(ParamsFrm->CatalogEd->Handle(), VK_RETURN);
+    })});
+    EXPECT_EQ(linesAtOk, (std::vector<std::wstring>{L"Alpha", kSep, L"Beta", L"Gamma"}));
+    EXPECT_EQ(form->LnkDir, other);
+    EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{kNotepad, kSep, kRegedit, kWinhlp}));
+    // The new folder's shortcut takes the position stored for its target.
+    EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kSep, kRegedit}));
+}
+
+TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    StoreOrder({{L"x", kNotepad}});
+    wintest::MessageBoxWatcher boxes;
+    bool openAfterError = false;
+    RunCommand({Do([&] {
+                    ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+                    ParamsFrm->CatalogEd->SetFocus();
+                    ParamsFrm->BtnsSecLb->SetFocus();
+                }),
+                Until([&] { return !boxes.Seen().empty(); }), Do([&] { openAfterError = DialogOpen(); }),
+                Do([&] { PostKey(ParamsFrm->BtnsSecLb->Handle(), VK_ESCAPE); })});
+    EXPECT_TRUE(openAfterError);
+    ASSERT_FALSE(boxes.Seen().empty());
+    EXPECT_EQ(boxes.Seen()[0].Caption, L"Lumio Panel");
+}
+
+}  // namespace
