@@ -1,6 +1,7 @@
 // Reveal, hide and auto-hide of the bar at the top screen edge.
 #include "Main.h"
 #include "core/Reveal.h"
+#include "framework/Dialogs.h"
 #include "framework/TimerResolution.h"
 
 namespace {
@@ -68,6 +69,10 @@ void TMainFrm::TimerTimer(fw::TObject*) {
 }
 
 void TMainFrm::ApplicationEvents1Activate(fw::TObject*) {
+    // No taskbar button, also when the close after a failed installation raises an error.
+    struct HideTaskbarButton {
+        ~HideTaskbarButton() { ShowWindow(fw::Application->Handle(), SW_HIDE); }
+    } hide;
     if (!hookInstalled_) {
         hookInstalled_ = true;
         if (!InstallHook(Handle(), ClientHeight())) {
@@ -75,5 +80,4 @@ void TMainFrm::ApplicationEvents1Activate(fw::TObject*) {
             Close();
         }
     }
-    ShowWindow(fw::Application->Handle(), SW_HIDE);
 }

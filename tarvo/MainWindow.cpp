@@ -3,6 +3,7 @@
 
 #include "Edgewatch.h"
 #include "Main.h"
+#include "framework/Dialogs.h"
 
 TMainFrm* MainFrm = nullptr;
 
@@ -27,7 +28,7 @@ fw::TMenuItem* AddItem(fw::TPopupMenu* Menu, fw::TComponent* Owner, const wchar_
 }  // namespace
 
 TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams()) {
-    ShowHint = true;
+    SetShowHint(true);
 
     PopupMenu = new fw::TPopupMenu(this);
     PopupMenu->OnPopup = [this](fw::TObject* s) { PopupMenuPopup(s); };

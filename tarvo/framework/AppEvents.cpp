@@ -1,6 +1,6 @@
 #include "framework/AppEvents.h"
 
-#include "framework/Forms.h"
+#include "framework/Application.h"
 
 namespace fw {
 

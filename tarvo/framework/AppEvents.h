@@ -1,8 +1,12 @@
-// Application-wide events for a form: the activation of the application.
+// Application-wide events for a form: the activation of the application and its idle time.
 #pragma once
+#include <functional>
+
 #include "framework/Classes.h"
 
 namespace fw {
+
+using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 
 class TApplicationEvents : public TComponent {
 public:
@@ -10,6 +14,8 @@ public:
     ~TApplicationEvents() override;
 
     TNotifyEvent OnActivate;
+    // Runs each time the message queue has run empty.
+    TIdleEvent OnIdle;
 };
 
 }  // namespace fw

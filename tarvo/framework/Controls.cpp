@@ -1,10 +1,14 @@
 #include "framework/Controls.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "framework/Dispatch.h"
 #include "framework/Exception.h"
+#include "framework/Forms.h"
 #include "framework/Menus.h"
 
 namespace fw {
@@ -13,27 +17,79 @@ namespace {
 
 constexpr wchar_t kControlProp[] = L"LumioControl";
 
-void RegisterOwnClass(const std::wstring& name, WNDPROC proc) {
-    static std::set<std::wstring> registered;
-    if (registered.count(name)) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = name.c_str();
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw Exception(L"Cannot register window class " + name);
-    registered.insert(name);
+// IDs start above the dialog manager's own (IDOK, IDCANCEL, ...).
+int NextControlId() {
+    static int next = 1000;
+    return next++;
+}
+
+// Every control by its ID, for WM_MEASUREITEM, which names only the ID and may come while the
+// window is still being created.
+std::unordered_map<int, TControl*>& ControlsById() {
+    static std::unordered_map<int, TControl*> controls;
+    return controls;
+}
+
+TShiftState ShiftFrom(WPARAM keys) {
+    TShiftState shift;
+    shift.Shift = (keys & MK_SHIFT) != 0;
+    shift.Ctrl = (keys & MK_CONTROL) != 0;
+    shift.Alt = GetKeyState(VK_MENU) < 0;
+    shift.Left = (keys & MK_LBUTTON) != 0;
+    shift.Right = (keys & MK_RBUTTON) != 0;
+    shift.Middle = (keys & MK_MBUTTON) != 0;
+    return shift;
+}
+
+// The control whose window sent a notification to its parent.
+TControl* NotifyingChild(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    switch (Msg) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return TControl::FromHandle(reinterpret_cast<HWND>(LParam));
+    case WM_NOTIFY:
+        return TControl::FromHandle(reinterpret_cast<const NMHDR*>(LParam)->hwndFrom);
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+        return item->CtlType == ODT_MENU ? nullptr : TControl::FromHandle(item->hwndItem);
+    }
+    case WM_MEASUREITEM: {
+        if (WParam == 0) return nullptr;  // a menu item
+        return TControl::FromId(static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(LParam)->CtlID));
+    }
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), color_(clBtnFace()) {}
+void RegisterWindowClass(const wchar_t* Name, WNDPROC Proc, HICON Icon) {
+    static std::set<std::wstring> registered;
+    if (registered.count(Name)) return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = Icon;
+    wc.lpszClassName = Name;
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw Exception(L"Cannot register window class " + std::wstring(Name));
+    registered.insert(Name);
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), id_(NextControlId()), color_(clBtnFace()) {
+    ControlsById()[id_] = this;
+}
 
 TControl::~TControl() {
+    ControlsById().erase(id_);
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
+    if (handle_ && !hint_.empty())
+        if (TForm* form = ParentForm()) form->RemoveHintTool(handle_);
     if (parent_) {
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -43,6 +99,12 @@ TControl::~TControl() {
 
 TControl* TControl::FromHandle(HWND Wnd) {
     return Wnd ? static_cast<TControl*>(GetPropW(Wnd, kControlProp)) : nullptr;
+}
+
+TForm* TControl::ParentForm() {
+    TControl* c = this;
+    while (c->parent_) c = c->parent_;
+    return dynamic_cast<TForm*>(c);
 }
 
 void TControl::CreateParams(TCreateParams& Params) {
@@ -56,17 +118,34 @@ void TControl::SetParent(TControl* AParent) {
     parent_->controls_.push_back(this);
     if (!fontHandle_) font_ = parent_->font_;
     if (!handle_) CreateHandle();
+    if (tabOrder_ >= 0) parent_->ApplyTabOrder();
+}
+
+TControl* TControl::FromId(int Id) {
+    auto it = ControlsById().find(Id);
+    return it == ControlsById().end() ? nullptr : it->second;
 }
 
 void TControl::CreateHandle() {
     TCreateParams params;
     CreateParams(params);
-    if (params.Style & WS_CHILD) params.Style |= WS_VISIBLE;
+    CreateWindowFrom(params);
+    CreateWnd();
+    if (!hint_.empty())
+        if (TForm* form = ParentForm()) form->SetHintTool(handle_, hint_);
+}
+
+void TControl::CreateWindowFrom(TCreateParams& params) {
+    const bool child = (params.Style & WS_CHILD) != 0;
+    if (child && visible_) params.Style |= WS_VISIBLE;
+    if (!enabled_) params.Style |= WS_DISABLED;
+    if (tabStop_) params.Style |= WS_TABSTOP;
     const bool own = params.ClassName == nullptr;
-    if (own) RegisterOwnClass(params.OwnClassName, StaticWndProc);
+    if (own) RegisterWindowClass(params.OwnClassName.c_str(), StaticWndProc);
     const wchar_t* className = own ? params.OwnClassName.c_str() : params.ClassName;
     HWND wnd = CreateWindowExW(params.ExStyle, className, text_.c_str(), params.Style, bounds_.Left,
-                               bounds_.Top, bounds_.Width, bounds_.Height, params.WndParent, nullptr,
+                               bounds_.Top, bounds_.Width, bounds_.Height, params.WndParent,
+                               child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
                                GetModuleHandleW(nullptr), this);
     if (!wnd) throw Exception(L"Cannot create a window of class " + std::wstring(className));
     if (!own) {
@@ -152,6 +231,15 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
     }
     case WM_CONTEXTMENU:
         return HandleContextMenu(LParam);
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (TControl* child = NotifyingChild(Msg, WParam, LParam); child && child != this)
+            return child->Reflected(Msg, WParam, LParam, Result);
+        return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -161,9 +249,97 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
             return true;
         }
         return false;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        Result = DefaultHandler(Msg, WParam, LParam);
+        SafeCall([&] { HandleMouse(Msg, WParam, LParam); });
+        return true;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        // The event comes before the default handling, which opens the context menu.
+        SafeCall([&] { HandleMouse(Msg, WParam, LParam); });
+        Result = DefaultHandler(Msg, WParam, LParam);
+        return true;
+    case WM_MOUSEMOVE:
+        if (!mouseInside_) {
+            mouseInside_ = true;
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+            TrackMouseEvent(&track);
+            MouseEnter();
+        }
+        return false;
+    case WM_MOUSELEAVE:
+        mouseInside_ = false;
+        MouseLeave();
+        return false;
+    case WM_SETCURSOR:
+        if (cursor_ == TCursor::crHandPoint && LOWORD(LParam) == HTCLIENT) {
+            ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            Result = TRUE;
+            return true;
+        }
+        return false;
+    case WM_SETFOCUS:
+        Result = DefaultHandler(Msg, WParam, LParam);
+        if (OnEnter) SafeCall([&] { OnEnter(this); });
+        return true;
+    case WM_KILLFOCUS: {
+        Result = DefaultHandler(Msg, WParam, LParam);
+        // Leaving the control for another one of its form; not a switch to another window.
+        TControl* next = FromHandle(reinterpret_cast<HWND>(WParam));
+        if (OnExit && next && next->ParentForm() == ParentForm()) SafeCall([&] { OnExit(this); });
+        return true;
+    }
     default:
         return false;
     }
+}
+
+bool TControl::Reflected(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
+
+bool TControl::HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    const int x = GET_X_LPARAM(LParam), y = GET_Y_LPARAM(LParam);
+    const TShiftState shift = ShiftFrom(WParam);
+    switch (Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        MouseDown(TMouseButton::mbLeft, shift, x, y);
+        return true;
+    case WM_RBUTTONDOWN:
+        MouseDown(TMouseButton::mbRight, shift, x, y);
+        return true;
+    case WM_MBUTTONDOWN:
+        MouseDown(TMouseButton::mbMiddle, shift, x, y);
+        return true;
+    case WM_LBUTTONUP:
+        MouseUp(TMouseButton::mbLeft, shift, x, y);
+        return true;
+    case WM_RBUTTONUP:
+        MouseUp(TMouseButton::mbRight, shift, x, y);
+        return true;
+    case WM_MBUTTONUP:
+        MouseUp(TMouseButton::mbMiddle, shift, x, y);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
 }
 
 void TControl::Paint(HDC, const RECT&) {}
@@ -179,16 +355,32 @@ HBRUSH TControl::ColorBrush() {
     return colorBrush_.get();
 }
 
+void TControl::SetColor(TColor AColor) {
+    color_ = AColor;
+    colorBrush_.reset();
+    Invalidate();
+}
+
 bool TControl::HandleContextMenu(LPARAM LParam) {
     for (TControl* c = this; c; c = c->parent_) {
         if (!c->popupMenu_) continue;
-        POINT at{static_cast<short>(LOWORD(LParam)), static_cast<short>(HIWORD(LParam))};
+        POINT at{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
         if (LParam == -1) GetCursorPos(&at);
-        c->popupMenu_->PopupComponent = this;
+        c->popupMenu_->SetPopupComponent(this);
         c->popupMenu_->Popup(at.x, at.y);
         return true;
     }
     return false;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* AMenu) {
+    if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+    popupMenu_ = AMenu;
+    if (popupMenu_) popupMenu_->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == TOperation::opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -227,6 +419,13 @@ void TControl::SetText(const std::wstring& AText) {
     if (handle_) SetWindowTextW(handle_, text_.c_str());
 }
 
+std::wstring TControl::Text() const {
+    if (!handle_) return text_;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 void TControl::SetFont(const TFont& AFont) {
     font_ = AFont;
     RefreshFont();
@@ -243,6 +442,60 @@ void TControl::RefreshFont() {
     lstrcpynW(lf.lfFaceName, font_.Name.c_str(), LF_FACESIZE);
     fontHandle_.reset(CreateFontIndirectW(&lf));
     if (handle_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), TRUE);
+}
+
+void TControl::SetEnabled(bool AEnabled) {
+    enabled_ = AEnabled;
+    if (handle_) EnableWindow(handle_, AEnabled);
+}
+
+void TControl::SetVisible(bool AVisible) {
+    visible_ = AVisible;
+    if (handle_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD))
+        ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TControl::SetTabStop(bool ATabStop) {
+    tabStop_ = ATabStop;
+    if (!handle_) return;
+    LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    style = ATabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    SetWindowLongPtrW(handle_, GWL_STYLE, style);
+}
+
+void TControl::SetTabOrder(int AOrder) {
+    tabOrder_ = AOrder;
+    if (parent_) parent_->ApplyTabOrder();
+}
+
+// The dialog manager walks the children in their window order: put them in tab order, those
+// without one after, as they were made.
+void TControl::ApplyTabOrder() {
+    std::vector<TControl*> ordered;
+    for (TControl* child : controls_)
+        if (child->handle_) ordered.push_back(child);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TControl* a, const TControl* b) {
+        return (a->tabOrder_ < 0 ? INT_MAX : a->tabOrder_) < (b->tabOrder_ < 0 ? INT_MAX : b->tabOrder_);
+    });
+    HWND after = HWND_TOP;
+    for (TControl* child : ordered) {
+        SetWindowPos(child->handle_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        after = child->handle_;
+    }
+}
+
+void TControl::SetFocus() {
+    if (handle_) ::SetFocus(handle_);
+}
+
+bool TControl::Focused() const {
+    return handle_ && GetFocus() == handle_;
+}
+
+void TControl::SetHint(const std::wstring& AHint) {
+    hint_ = AHint;
+    if (!handle_) return;
+    if (TForm* form = ParentForm()) form->SetHintTool(handle_, hint_);
 }
 
 void TControl::Update() {

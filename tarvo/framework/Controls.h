@@ -1,4 +1,6 @@
 // Windowed controls: one window per control, its events dispatched through one window procedure.
+// A parent reflects the notifications of its children (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
+// WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object.
 #pragma once
 #include <windows.h>
 
@@ -13,8 +15,11 @@
 namespace fw {
 
 class TPopupMenu;
+class TForm;
 
 enum class TAlign { alNone, alClient };
+
+enum class TCursor { crDefault, crHandPoint };
 
 struct TRectI {
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -29,6 +34,10 @@ public:
     void SetParent(TControl* AParent);
     TControl* Parent() const { return parent_; }
     HWND Handle() const { return handle_; }
+    // The control ID of the window, unique in the process.
+    int ControlId() const { return id_; }
+    // The form this control sits on (itself for a form), or null.
+    TForm* ParentForm();
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRectI Bounds() const { return bounds_; }
@@ -47,11 +56,32 @@ public:
     TAlign Align() const { return align_; }
 
     void SetText(const std::wstring& AText);
+    // The window's current text (a user may have typed it).
+    std::wstring Text() const;
 
     void SetFont(const TFont& AFont);
     const TFont& Font() const { return font_; }
+    void SetColor(TColor AColor);
+    TColor Color() const { return color_; }
 
-    void SetPopupMenu(TPopupMenu* AMenu) { popupMenu_ = AMenu; }
+    void SetEnabled(bool AEnabled);
+    bool Enabled() const { return enabled_; }
+    void SetVisible(bool AVisible);
+    bool Visible() const { return visible_; }
+
+    // Whether the Tab key stops at the control; the tab order is the order among its siblings.
+    void SetTabStop(bool ATabStop);
+    bool TabStop() const { return tabStop_; }
+    void SetTabOrder(int AOrder);
+    int TabOrder() const { return tabOrder_; }
+    void SetFocus();
+    bool Focused() const;
+
+    void SetHint(const std::wstring& AHint);
+    const std::wstring& Hint() const { return hint_; }
+    void SetCursor(TCursor ACursor) { cursor_ = ACursor; }
+
+    void SetPopupMenu(TPopupMenu* AMenu);
     TPopupMenu* GetPopupMenu() const { return popupMenu_; }
 
     // Repaints the invalid parts of the window and its children at once.
@@ -64,7 +94,17 @@ public:
     // A handler for one window message, dispatched by its number.
     void OnMessage(UINT Msg, std::function<void(TMessage&)> Handler);
 
+    // Runs OnClick; buttons add their own effect.
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
     static TControl* FromHandle(HWND Wnd);
+    static TControl* FromId(int Id);
 
 protected:
     struct TCreateParams {
@@ -75,36 +115,62 @@ protected:
         HWND WndParent = nullptr;
     };
     virtual void CreateParams(TCreateParams& Params);
+    // Runs once the window of a control exists: for settings that need the window.
+    virtual void CreateWnd() {}
     // Returns true when the message was handled and Result holds the answer.
     virtual bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
+    // A notification that the parent received from this control's window.
+    virtual bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     virtual void Paint(HDC DC, const RECT& Client);
     // Colours for a standard control that draws its own text (WM_CTLCOLOR*).
     virtual HBRUSH CtlColor(HDC DC);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
     LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
-    void CreateHandle();
+    // Makes the window from the given parameters (a form's constructor calls it directly).
+    void CreateWindowFrom(TCreateParams& Params);
     HFONT FontHandle() const { return fontHandle_.get(); }
     HBRUSH ColorBrush();
+    bool MouseInside() const { return mouseInside_; }
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
 private:
     static LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam);
     bool HandleContextMenu(LPARAM LParam);
+    bool HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam);
     void AlignChildren();
     void RefreshFont();
+    void ApplyTabOrder();
+    void CreateHandle();
 
     HWND handle_ = nullptr;
     WNDPROC defWndProc_ = nullptr;  // the class procedure of a subclassed standard control
+    int id_;
     TControl* parent_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
     std::vector<TControl*> controls_;
     TRectI bounds_;
     TAlign align_ = TAlign::alNone;
     std::wstring text_;
+    std::wstring hint_;
     TFont font_;
     UniqueFont fontHandle_;
     TColor color_;
     UniqueBrush colorBrush_;
+    TCursor cursor_ = TCursor::crDefault;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool tabStop_ = false;
+    bool mouseInside_ = false;
+    int tabOrder_ = -1;
     std::unordered_map<UINT, std::function<void(TMessage&)>> messageHandlers_;
 };
+
+// Registers a window class of the framework once per process; throws on failure.
+void RegisterWindowClass(const wchar_t* Name, WNDPROC Proc, HICON Icon = nullptr);
 
 }  // namespace fw

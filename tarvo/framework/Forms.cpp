@@ -1,74 +1,45 @@
 #include "framework/Forms.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
-
-#include "core/ErrorText.h"
-#include "framework/AppEvents.h"
 #include "framework/Dispatch.h"
 
 namespace fw {
 
-TApplication* Application = nullptr;
-
 namespace {
 
-constexpr wchar_t kApplicationClass[] = L"TApplication";
-// Posted to the application window when the program has become the active application.
-constexpr UINT kActivateNotification = WM_APP + 0x100;
-
-std::wstring Widen(const char* text) {
-    std::wstring result;
-    for (; *text; ++text) result += static_cast<wchar_t>(static_cast<unsigned char>(*text));
-    return result;
-}
-
-HWND MessageBoxOwner() {
-    HWND active = GetActiveWindow();
-    if (active) return active;
-    return Application ? Application->Handle() : nullptr;
+bool IsDescendant(HWND ancestor, HWND wnd) {
+    return wnd && (wnd == ancestor || IsChild(ancestor, wnd));
 }
 
 }  // namespace
 
-void HandleException() noexcept {
-    std::wstring message;
-    try {
-        throw;
-    } catch (const Exception& e) {
-        message = e.Message();
-    } catch (const std::exception& e) {
-        message = Widen(e.what());
-    } catch (...) {
-        message = L"Unknown error";
-    }
-    try {
-        if (Application)
-            Application->ShowException(message);
-        else
-            MessageBoxW(nullptr, core::ErrorBoxText(message).c_str(), nullptr, MB_OK | MB_ICONERROR);
-    } catch (...) {
-    }
-}
-
-// --- TForm
-
-TForm::TForm(TComponent* AOwner, TFormParams AParams) : TControl(AOwner), params_(std::move(AParams)) {
+TForm::TForm(TComponent* AOwner, TFormParams AParams)
+    : TControl(AOwner), params_(std::move(AParams)) {
     SetText(params_.Caption);
     TCreateParams cp;
-    CreateParams(cp);
+    FormCreateParams(cp);
     RECT r{0, 0, params_.DesignBounds.Width, params_.DesignBounds.Height};
     AdjustWindowRectEx(&r, cp.Style, FALSE, cp.ExStyle);
     SetBounds(params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top);
-    CreateHandle();
+    CreateWindowFrom(cp);
+    hints_.SetOwner(Handle());
+    if (params_.Icon) {
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(params_.Icon));
+        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(params_.Icon));
+    }
+    if (Application) Application->AddForm(this);
 }
 
-void TForm::CreateParams(TCreateParams& Params) {
+TForm::~TForm() {
+    if (Application) Application->RemoveForm(this);
+}
+
+void TForm::FormCreateParams(TCreateParams& Params) const {
     Params.OwnClassName = params_.ClassName;
-    Params.WndParent = Application ? Application->Handle() : nullptr;
+    // A form made by another form stays above it; the others belong to the application window.
+    auto* ownerForm = dynamic_cast<TForm*>(Owner());
+    Params.WndParent = ownerForm ? ownerForm->Handle() : (Application ? Application->Handle() : nullptr);
     Params.Style = WS_POPUP | WS_CLIPCHILDREN;
-    Params.ExStyle = 0;
+    Params.ExStyle = WS_EX_CONTROLPARENT;
     switch (params_.BorderStyle) {
     case TFormBorderStyle::bsNone:
         break;
@@ -83,7 +54,13 @@ void TForm::CreateParams(TCreateParams& Params) {
     if (params_.StayOnTop) Params.ExStyle |= WS_EX_TOPMOST;
 }
 
+void TForm::CreateParams(TCreateParams& Params) {
+    FormCreateParams(Params);
+}
+
 void TForm::AfterConstruction() {
+    if (constructed_) return;
+    constructed_ = true;
     const int ppi = ScreenPixelsPerInch();
     if (params_.Scaled && ppi != 96) {
         TFont font = Font();
@@ -104,8 +81,48 @@ void TForm::SetClientSize(int AWidth, int AHeight) {
     SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
 }
 
+void TForm::PlaceOnScreen() {
+    if (params_.Position != TPosition::poScreenCenter) return;
+    SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2,
+              Width(), Height());
+}
+
 void TForm::Show() {
+    AfterConstruction();
+    PlaceOnScreen();
     ShowWindow(Handle(), SW_SHOWNORMAL);
+    if (OnShow) SafeCall([this] { OnShow(this); });
+}
+
+TModalResult TForm::ShowModal() {
+    if (modal_ || IsWindowVisible(Handle())) throw Exception(L"Cannot make a visible window modal");
+    AfterConstruction();
+    struct Restore {
+        TForm* Form;
+        ~Restore() {
+            ShowWindow(Form->Handle(), SW_HIDE);
+            Form->modal_ = false;
+        }
+    } restore{this};
+    // Declared after the restore step: the others are enabled before this one hides, so the
+    // activation goes back to them.
+    TTaskWindowsDisabled disabled(Handle());
+    modal_ = true;
+    modalResult_ = mrNone;
+    Show();
+    if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE); first && !IsDescendant(Handle(), GetFocus()))
+        ::SetFocus(first);
+    while (modalResult_ == mrNone) {
+        if (Application->Terminated()) {
+            modalResult_ = mrCancel;
+            break;
+        }
+        if (!Application->HandleMessage()) {
+            Application->Idle();
+            if (modalResult_ == mrNone) WaitMessage();
+        }
+    }
+    return modalResult_;
 }
 
 void TForm::Close() {
@@ -113,10 +130,67 @@ void TForm::Close() {
     TCloseAction action = isMain ? TCloseAction::caFree : TCloseAction::caHide;
     if (OnClose) OnClose(this, action);
     if (action == TCloseAction::caNone) return;
-    if (isMain)
+    if (modal_)
+        modalResult_ = mrCancel;
+    else if (isMain)
         Application->Terminate();
     else
         ShowWindow(Handle(), SW_HIDE);
+}
+
+void TForm::SetDefaultButton(TControl* AButton) {
+    if (defaultButton_) defaultButton_->RemoveFreeNotification(this);
+    defaultButton_ = AButton;
+    if (AButton) AButton->FreeNotification(this);
+}
+
+void TForm::SetCancelButton(TControl* AButton) {
+    if (cancelButton_) cancelButton_->RemoveFreeNotification(this);
+    cancelButton_ = AButton;
+    if (AButton) AButton->FreeNotification(this);
+}
+
+void TForm::SetShowHint(bool AShowHint) {
+    showHint_ = AShowHint;
+    hints_.SetActive(AShowHint);
+}
+
+void TForm::SetHintTool(HWND Tool, const std::wstring& Text) {
+    hints_.SetTool(Tool, Text);
+    hints_.SetActive(showHint_);
+    if (Application) hints_.SetPause(Application->HintPause());
+}
+
+void TForm::RemoveHintTool(HWND Tool) {
+    hints_.RemoveTool(Tool);
+}
+
+void TForm::SetHintPause(UINT Milliseconds) {
+    hints_.SetPause(Milliseconds);
+}
+
+void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TControl::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    if (AComponent == defaultButton_) defaultButton_ = nullptr;
+    if (AComponent == cancelButton_) cancelButton_ = nullptr;
+}
+
+// Commands that the dialog manager sends for Enter and Esc name an ID, not always a window.
+bool TForm::HandleCommand(WPARAM WParam, LPARAM LParam) {
+    if (LParam != 0 || HIWORD(WParam) != BN_CLICKED) return false;
+    const int id = LOWORD(WParam);
+    if (id == IDCANCEL) {
+        if (cancelButton_)
+            cancelButton_->Click();
+        else if (modal_)
+            Close();
+        return true;
+    }
+    TControl* control = id == IDOK ? defaultButton_ : TControl::FromId(id);
+    if (!control || control->ParentForm() != this || !control->Enabled()) return false;
+    control->Click();
+    return true;
 }
 
 bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
@@ -127,128 +201,27 @@ bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
     case WM_ACTIVATEAPP:
         if (Application) Application->ActivateApp(WParam != 0);
         return false;
+    case DM_GETDEFID:
+        if (!defaultButton_) return false;
+        Result = MAKELONG(defaultButton_->ControlId(), DC_HASDEFID);
+        return true;
+    case WM_COMMAND:
+        if (HandleCommand(WParam, LParam)) return true;
+        return TControl::WndProc(Msg, WParam, LParam, Result);
+    case WM_ACTIVATE:
+        // The focus goes back to the control that had it when the form was left.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            if (IsDescendant(Handle(), GetFocus()) && GetFocus() != Handle()) lastFocus_ = GetFocus();
+            return false;
+        }
+        if (lastFocus_ && IsWindow(lastFocus_) && IsDescendant(Handle(), lastFocus_)) {
+            ::SetFocus(lastFocus_);
+            return true;
+        }
+        return false;
     default:
         return TControl::WndProc(Msg, WParam, LParam, Result);
     }
-}
-
-// --- TApplication
-
-TApplication::TApplication() : TComponent(nullptr) {
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    // The forms go first, while the application window that owns them still exists.
-    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
-    if (handle_) DestroyWindow(handle_);
-    if (Application == this) Application = nullptr;
-}
-
-void TApplication::Initialize() {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&icc);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.lpszClassName = kApplicationClass;
-    RegisterClassExW(&wc);
-    const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
-                              0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!handle_) throw Exception(L"Cannot create the application window");
-}
-
-void TApplication::SetTitle(const std::wstring& ATitle) {
-    title_ = ATitle;
-    if (handle_) SetWindowTextW(handle_, title_.c_str());
-}
-
-LRESULT CALLBACK TApplication::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (Application && Application->handle_ == Wnd) {
-        switch (Msg) {
-        case kActivateNotification:
-            Application->Activated();
-            return 0;
-        case WM_ACTIVATEAPP:
-            Application->ActivateApp(WParam != 0);
-            break;
-        case WM_CLOSE:
-            if (Application->mainForm_) SafeCall([] { Application->mainForm_->Close(); });
-            return 0;
-        default:
-            break;
-        }
-    }
-    return DefWindowProcW(Wnd, Msg, WParam, LParam);
-}
-
-void TApplication::Run() {
-    if (mainForm_) {
-        // The application window carries the taskbar button, as long as it is shown.
-        SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE |
-                                                       SWP_SHOWWINDOW);
-        mainForm_->Show();
-    }
-    while (!terminated_)
-        if (!HandleMessage()) WaitMessage();
-}
-
-bool TApplication::HandleMessage() {
-    MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-    if (msg.message == WM_QUIT) {
-        terminated_ = true;
-        return true;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-    return true;
-}
-
-void TApplication::ProcessMessages() {
-    while (!terminated_ && HandleMessage()) {
-    }
-}
-
-void TApplication::Terminate() {
-    PostQuitMessage(0);
-}
-
-void TApplication::ActivateApp(bool Active) {
-    if (Active && !active_) PostMessageW(handle_, kActivateNotification, 0, 0);
-    active_ = Active;
-}
-
-void TApplication::Activated() {
-    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
-        if (events->OnActivate) SafeCall([&] { events->OnActivate(this); });
-}
-
-void TApplication::AddEvents(TApplicationEvents* Events) {
-    events_.push_back(Events);
-}
-
-void TApplication::RemoveEvents(TApplicationEvents* Events) {
-    events_.erase(std::remove(events_.begin(), events_.end(), Events), events_.end());
-}
-
-void TApplication::ShowException(const std::wstring& Message) {
-    ShowMessageBox(core::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
-}
-
-int TApplication::ShowMessageBox(const std::wstring& Text, UINT Flags) {
-    return MessageBoxW(MessageBoxOwner(), Text.c_str(), title_.c_str(), Flags);
-}
-
-void ShowMessage(const std::wstring& Text) {
-    if (Application)
-        Application->ShowMessageBox(Text, MB_OK);
-    else
-        MessageBoxW(nullptr, Text.c_str(), L"", MB_OK);
 }
 
 }  // namespace fw

@@ -1,106 +1,95 @@
-// Forms and the application object: the hidden application window, the message loop,
-// message boxes and the error box.
+// Forms: top-level windows that own their components, shown plainly or modally.
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Exception.h"
+#include "framework/Hints.h"
 
 namespace fw {
 
-class TApplicationEvents;
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = IDOK;
+constexpr TModalResult mrCancel = IDCANCEL;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter };
 
 struct TFormParams {
     std::wstring ClassName;  // the window class, by custom the form's class name
     std::wstring Caption;
     TFormBorderStyle BorderStyle = TFormBorderStyle::bsSingle;
+    TPosition Position = TPosition::poDesigned;
     bool StayOnTop = false;
     TRectI DesignBounds;      // left, top and client size at design time
     bool Scaled = true;       // scale by the screen's pixels per inch against 96
+    HICON Icon = nullptr;     // the window's icon; the form does not own it
 };
 
 class TForm : public TControl {
 public:
     TForm(TComponent* AOwner, TFormParams AParams);
+    ~TForm() override;
 
-    // Finishes construction: scaling, then OnCreate. The application calls it after the
-    // constructor, as the form's components exist only then.
+    // Finishes construction once: scaling, then OnCreate. CreateForm calls it after the
+    // constructor, as the form's components exist only then; Show and ShowModal call it for a
+    // form made otherwise.
     void AfterConstruction();
 
     void Show();
-    // Runs OnClose; for the main form a close that is not refused ends the application.
+    // Shows the form with the program's other windows disabled until ModalResult is set;
+    // returns it.
+    TModalResult ShowModal();
+    bool Modal() const { return modal_; }
+    void SetModalResult(TModalResult AResult) { modalResult_ = AResult; }
+    TModalResult ModalResult() const { return modalResult_; }
+    // Runs OnClose; for the main form a close that is not refused ends the application, for a
+    // modal form it sets the result mrCancel, any other is hidden.
     void Close();
     void SetClientSize(int AWidth, int AHeight);
 
-    bool ShowHint = false;
+    // The button that Enter presses and the one that Esc and the close box press.
+    void SetDefaultButton(TControl* AButton);
+    TControl* DefaultButton() const { return defaultButton_; }
+    void SetCancelButton(TControl* AButton);
+    TControl* CancelButton() const { return cancelButton_; }
+
+    // Hints of the form's controls show only while ShowHint is on.
+    void SetShowHint(bool AShowHint);
+    bool ShowHint() const { return showHint_; }
+    void SetHintTool(HWND Tool, const std::wstring& Text);
+    void RemoveHintTool(HWND Tool);
+    void SetHintPause(UINT Milliseconds);
+    HWND HintHandle() const { return hints_.Handle(); }
 
     TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
     std::function<void(TObject* Sender, TCloseAction& Action)> OnClose;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    void FormCreateParams(TCreateParams& Params) const;
+    void PlaceOnScreen();
+    bool HandleCommand(WPARAM WParam, LPARAM LParam);
+
     TFormParams params_;
+    THintWindow hints_;
+    bool constructed_ = false;
+    bool showHint_ = false;
+    bool modal_ = false;
+    TModalResult modalResult_ = mrNone;
+    TControl* defaultButton_ = nullptr;
+    TControl* cancelButton_ = nullptr;
+    HWND lastFocus_ = nullptr;
 };
-
-class TApplication : public TComponent {
-public:
-    TApplication();
-    ~TApplication() override;
-
-    void Initialize();
-    void SetTitle(const std::wstring& ATitle);
-    const std::wstring& Title() const { return title_; }
-    // The hidden window that owns the forms and the taskbar button.
-    HWND Handle() const { return handle_; }
-
-    template <class T>
-    void CreateForm(T*& Reference) {
-        Reference = new T(this);
-        if (!mainForm_) mainForm_ = Reference;
-        Reference->AfterConstruction();
-    }
-    TForm* MainForm() const { return mainForm_; }
-
-    void Run();
-    void Terminate();
-    bool Terminated() const { return terminated_; }
-    // Handles the pending messages, then returns.
-    void ProcessMessages();
-
-    UINT HintPause = 500;
-
-    void ShowException(const std::wstring& Message);
-    int ShowMessageBox(const std::wstring& Text, UINT Flags);
-
-    void AddEvents(TApplicationEvents* Events);
-    void RemoveEvents(TApplicationEvents* Events);
-    // Called for WM_ACTIVATEAPP by every top-level window of the program.
-    void ActivateApp(bool Active);
-
-private:
-    static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
-    bool HandleMessage();
-    void Activated();
-
-    HWND handle_ = nullptr;
-    std::wstring title_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
-    bool active_ = false;
-    std::vector<TApplicationEvents*> events_;
-};
-
-extern TApplication* Application;
-
-// The plain message box: the text, an OK button, the application title as caption.
-void ShowMessage(const std::wstring& Text);
 
 }  // namespace fw

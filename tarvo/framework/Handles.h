@@ -1,6 +1,8 @@
 // Owning wrappers for the Windows handles that the framework creates.
 #pragma once
 #include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <memory>
 #include <type_traits>
@@ -9,6 +11,12 @@ namespace fw {
 
 inline void DeleteGdiObject(HGDIOBJ h) { DeleteObject(h); }
 inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
+inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
+inline void DeleteMemoryDC(HDC h) { DeleteDC(h); }
+inline void FreeIdList(PIDLIST_ABSOLUTE h) { CoTaskMemFree(h); }
+inline void CloseFind(HANDLE h) {
+    if (h != INVALID_HANDLE_VALUE) FindClose(h);
+}
 
 template <class H, auto Close>
 struct HandleCloser {
@@ -23,7 +31,11 @@ using UniqueHandleOf = std::unique_ptr<std::remove_pointer_t<H>, HandleCloser<H,
 
 using UniqueFont = UniqueHandleOf<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandleOf<HBRUSH, DeleteGdiObject>;
+using UniqueBitmap = UniqueHandleOf<HBITMAP, DeleteGdiObject>;
 using UniqueMenu = UniqueHandleOf<HMENU, DestroyMenuHandle>;
+using UniqueIcon = UniqueHandleOf<HICON, DestroyIconHandle>;
+using UniqueMemoryDC = UniqueHandleOf<HDC, DeleteMemoryDC>;
+using UniqueIdList = UniqueHandleOf<PIDLIST_ABSOLUTE, FreeIdList>;
 
 // A screen device context for the duration of a scope.
 class ScreenDC {
@@ -36,6 +48,61 @@ public:
 
 private:
     HDC dc_;
+};
+
+// BeginPaint and EndPaint around a WM_PAINT handler.
+class PaintDC {
+public:
+    explicit PaintDC(HWND Wnd) : wnd_(Wnd), dc_(BeginPaint(Wnd, &ps_)) {}
+    ~PaintDC() { EndPaint(wnd_, &ps_); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND wnd_;
+    PAINTSTRUCT ps_{};
+    HDC dc_;
+};
+
+// COM on this thread for a scope, in a single-threaded apartment; nests with any earlier
+// initialisation and undoes only its own.
+class ComScope {
+public:
+    ComScope() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope() {
+        if (initialised_) CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    bool initialised_;
+};
+
+// A COM interface pointer that is released when it goes.
+template <class I>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ~ComPtr() { Reset(); }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    I* operator->() const { return p_; }
+    I* get() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    // The address to receive a new pointer; the old one is released first.
+    I** put() {
+        Reset();
+        return &p_;
+    }
+    void Reset() {
+        if (p_) p_->Release();
+        p_ = nullptr;
+    }
+
+private:
+    I* p_ = nullptr;
 };
 
 }  // namespace fw

@@ -1,7 +1,7 @@
 #include "framework/Menus.h"
 
 #include "framework/Controls.h"
-#include "framework/Forms.h"
+#include "framework/Application.h"
 #include "framework/Handles.h"
 
 namespace fw {
@@ -14,6 +14,16 @@ void TMenuItem::Click() {
 }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
+
+void TPopupMenu::SetPopupComponent(TComponent* AComponent) {
+    if (popupComponent_) popupComponent_->RemoveFreeNotification(this);
+    popupComponent_ = AComponent;
+    if (popupComponent_) popupComponent_->FreeNotification(this);
+}
+
+void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == TOperation::opRemove && AComponent == popupComponent_) popupComponent_ = nullptr;
+}
 
 void TPopupMenu::Popup(int X, int Y) {
     if (OnPopup) OnPopup(this);

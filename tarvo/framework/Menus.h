@@ -29,9 +29,15 @@ public:
     void Popup(int X, int Y);
 
     TNotifyEvent OnPopup;
-    TComponent* PopupComponent = nullptr;  // the control over which the menu was last opened
+    // The control over which the menu was last opened; null once that control is freed.
+    TComponent* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(TComponent* AComponent);
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    TComponent* popupComponent_ = nullptr;
     std::vector<TMenuItem*> items_;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/Timer.h"
 
+#include "framework/Controls.h"
 #include "framework/Dispatch.h"
 #include "framework/Exception.h"
 
@@ -7,16 +8,10 @@ namespace fw {
 
 namespace {
 constexpr wchar_t kTimerClass[] = L"LumioTimerWindow";
-constexpr UINT_PTR kTimerId = 1;
 }  // namespace
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kTimerClass;
-    RegisterClassExW(&wc);
+    RegisterWindowClass(kTimerClass, WindowProc);
     window_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!window_) throw Exception(L"Cannot create the timer window");
@@ -25,14 +20,16 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TTimer::~TTimer() {
-    if (running_) KillTimer(window_, kTimerId);
+    if (running_) KillTimer(window_, timerId_);
     DestroyWindow(window_);
 }
 
 LRESULT CALLBACK TTimer::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (Msg == WM_TIMER) {
         auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
-        if (timer && timer->OnTimer) SafeCall([timer] { timer->OnTimer(timer); });
+        // A tick taken from the queue before the timer was stopped or restarted is stale.
+        if (timer && timer->running_ && WParam == timer->timerId_ && timer->OnTimer)
+            SafeCall([timer] { timer->OnTimer(timer); });
         return 0;
     }
     return DefWindowProcW(Wnd, Msg, WParam, LParam);
@@ -51,10 +48,12 @@ void TTimer::SetInterval(UINT AInterval) {
 }
 
 void TTimer::UpdateTimer() {
-    if (running_) KillTimer(window_, kTimerId);
+    if (running_) KillTimer(window_, timerId_);
     running_ = false;
     if (!enabled_ || interval_ == 0) return;
-    if (!SetTimer(window_, kTimerId, interval_, nullptr)) throw Exception(L"Not enough timers available");
+    // Each start has an ID of its own, so a tick of an earlier start is told apart.
+    ++timerId_;
+    if (!SetTimer(window_, timerId_, interval_, nullptr)) throw Exception(L"Not enough timers available");
     running_ = true;
 }
 

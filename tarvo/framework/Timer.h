@@ -28,6 +28,7 @@ private:
     bool enabled_ = true;
     bool running_ = false;
     UINT interval_ = 1000;
+    UINT_PTR timerId_ = 0;
 };
 
 }  // namespace fw

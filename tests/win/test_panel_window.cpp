@@ -65,7 +65,7 @@ TEST_F(PanelWindowTest, TheMenuListsItsItemsInOrderAndShowsPropertiesOnlyOverABu
     EXPECT_EQ(captions, (std::vector<std::wstring>{L"Свойства", L"Настройка", L"Перестроить список кнопок",
                                                    L"О программе...", L"-", L"Выход"}));
     EXPECT_EQ(form->GetPopupMenu(), form->PopupMenu);
-    form->PopupMenu->PopupComponent = form->StaticText1;
+    form->PopupMenu->SetPopupComponent(form->StaticText1);
     form->PopupMenuPopup(form->PopupMenu);
     EXPECT_FALSE(form->Propmi->Visible);
 }

@@ -1,0 +1,182 @@
+#include "framework/Application.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "core/ErrorText.h"
+#include "framework/AppEvents.h"
+#include "framework/Dispatch.h"
+#include "framework/Forms.h"
+
+namespace fw {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+// Posted to the application window when the program has become the active application.
+constexpr UINT kActivateNotification = WM_APP + 0x100;
+
+HWND MessageBoxOwner() {
+    HWND active = GetActiveWindow();
+    if (active) return active;
+    return Application ? Application->Handle() : nullptr;
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    // The forms go first, while the application window that owns them still exists.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    if (handle_) DestroyWindow(handle_);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    RegisterWindowClass(kApplicationClass, WindowProc, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
+                              0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!handle_) throw Exception(L"Cannot create the application window");
+}
+
+void TApplication::SetTitle(const std::wstring& ATitle) {
+    title_ = ATitle;
+    if (handle_) SetWindowTextW(handle_, title_.c_str());
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Application && Application->handle_ == Wnd) {
+        switch (Msg) {
+        case kActivateNotification:
+            Application->Activated();
+            return 0;
+        case WM_ACTIVATEAPP:
+            Application->ActivateApp(WParam != 0);
+            break;
+        case WM_CLOSE:
+            if (Application->mainForm_) SafeCall([] { Application->mainForm_->Close(); });
+            return 0;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcW(Wnd, Msg, WParam, LParam);
+}
+
+void TApplication::SetMainForm(TForm* Form) {
+    mainForm_ = Form;
+    // The application window carries the taskbar button. It is shown before the main form's
+    // creation runs, so that whatever hides it from then on (an activation inside a message
+    // box of the start-up included) is not undone.
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+}
+
+void TApplication::Run() {
+    if (mainForm_) mainForm_->Show();
+    while (!terminated_)
+        if (!HandleMessage()) {
+            Idle();
+            if (!terminated_) WaitMessage();
+        }
+}
+
+bool TApplication::HandleMessage() {
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        terminated_ = true;
+        return true;
+    }
+    // A modal form gets the dialog keys: Tab, Enter, Esc, arrows and mnemonics.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (auto* form = dynamic_cast<TForm*>(TControl::FromHandle(root)); form && form->Modal())
+        if (IsDialogMessageW(root, &msg)) return true;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    return true;
+}
+
+void TApplication::ProcessMessages() {
+    while (!terminated_ && HandleMessage()) {
+    }
+}
+
+void TApplication::Idle() {
+    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
+        if (events->OnIdle) SafeCall([&] {
+                bool done = true;
+                events->OnIdle(this, done);
+            });
+}
+
+void TApplication::Terminate() {
+    PostQuitMessage(0);
+}
+
+void TApplication::ActivateApp(bool Active) {
+    if (Active && !active_) PostMessageW(handle_, kActivateNotification, 0, 0);
+    active_ = Active;
+}
+
+void TApplication::Activated() {
+    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
+        if (events->OnActivate) SafeCall([&] { events->OnActivate(this); });
+}
+
+void TApplication::AddEvents(TApplicationEvents* Events) {
+    events_.push_back(Events);
+}
+
+void TApplication::RemoveEvents(TApplicationEvents* Events) {
+    events_.erase(std::remove(events_.begin(), events_.end(), Events), events_.end());
+}
+
+void TApplication::AddForm(TForm* Form) {
+    forms_.push_back(Form);
+}
+
+void TApplication::RemoveForm(TForm* Form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
+    if (mainForm_ == Form) mainForm_ = nullptr;
+}
+
+void TApplication::SetHintPause(UINT Milliseconds) {
+    hintPause_ = Milliseconds;
+    for (TForm* form : forms_) form->SetHintPause(Milliseconds);
+}
+
+void TApplication::ShowException(const std::wstring& Message) {
+    ShowMessageBox(core::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
+}
+
+int TApplication::ShowMessageBox(const std::wstring& Text, UINT Flags) {
+    return MessageBoxW(MessageBoxOwner(), Text.c_str(), title_.c_str(), Flags);
+}
+
+BOOL CALLBACK TTaskWindowsDisabled::Collect(HWND Wnd, LPARAM Param) {
+    auto* self = reinterpret_cast<TTaskWindowsDisabled*>(Param);
+    if (Wnd != self->except_ && IsWindowVisible(Wnd) && IsWindowEnabled(Wnd)) self->disabled_.push_back(Wnd);
+    return TRUE;
+}
+
+TTaskWindowsDisabled::TTaskWindowsDisabled(HWND Except) : except_(Except) {
+    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    for (HWND wnd : disabled_) EnableWindow(wnd, FALSE);
+}
+
+TTaskWindowsDisabled::~TTaskWindowsDisabled() {
+    for (HWND wnd : disabled_) EnableWindow(wnd, TRUE);
+}
+
+}  // namespace fw

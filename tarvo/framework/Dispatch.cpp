@@ -1,0 +1,42 @@
+#include "framework/Dispatch.h"
+
+#include <exception>
+#include <string>
+
+#include "core/ErrorText.h"
+#include "framework/Application.h"
+#include "framework/Exception.h"
+
+namespace fw {
+
+namespace {
+
+std::wstring Widen(const char* text) {
+    std::wstring result;
+    for (; *text; ++text) result += static_cast<wchar_t>(static_cast<unsigned char>(*text));
+    return result;
+}
+
+}  // namespace
+
+void HandleException() noexcept {
+    std::wstring message;
+    try {
+        throw;
+    } catch (const Exception& e) {
+        message = e.Message();
+    } catch (const std::exception& e) {
+        message = Widen(e.what());
+    } catch (...) {
+        message = L"Unknown error";
+    }
+    try {
+        if (Application)
+            Application->ShowException(message);
+        else
+            MessageBoxW(nullptr, core::ErrorBoxText(message).c_str(), nullptr, MB_OK | MB_ICONERROR);
+    } catch (...) {
+    }
+}
+
+}  // namespace fw
