@@ -11,7 +11,7 @@
 // The panel gets fresh settings naming the folder before every start; the stored settings and
 // the autostart value are as before when the benchmark ends.
 //
-//   bench_startup [ROUNDS]      default 7 rounds with the empty folder, 5 with the others
+//   bench_startup [ROUNDS]      default 9 rounds with the empty folder, 5 with the others
 #include <windows.h>
 
 #include <algorithm>
@@ -134,8 +134,8 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds) {
     // Why an aim against the bare program is missed, when the bare program with the common
     // controls library loaded takes most of the difference.
     auto libraryNote = [](bool metWithLibrary, const std::string& libraryShare) {
-        return metWithLibrary ? "met against the bare window with comctl32.dll loaded, which by "
-                                "itself adds " + libraryShare + " here"
+        return metWithLibrary ? "met against the bare window with comctl32.dll loaded (that "
+                                "library alone: " + libraryShare + " here)"
                               : std::string();
     };
     auto reportShare = [&](const std::string& figure, const std::string& measured) {
@@ -221,7 +221,7 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
 
 int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, static_cast<int>(std::wcstol(argv[1], nullptr, 10))) : 0;
-    const Case cases[] = {{"empty", 0, rounds ? rounds : 7, true, true, true},
+    const Case cases[] = {{"empty", 0, rounds ? rounds : 9, true, true, true},
                           {"50-shortcuts", 50, rounds ? rounds : 5, true, false, false},
                           {"200-shortcuts", 200, rounds ? rounds : 5, false, true, false}};
 
