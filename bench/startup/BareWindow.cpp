@@ -1,9 +1,9 @@
 // The baseline of the start-up benchmark: a bare Win32 program that creates one window of the
-// panel's size and place, shows it and runs its message loop until the window is closed. With
-// "common-controls" it first loads the common controls library and registers its classes, as
-// the panel does: a second baseline that tells that library's share.
+// panel's size and place, shows it and runs its message loop until the window is closed. Given
+// libraries, it first loads them, and registers the common controls' classes as the panel does
+// if they are among them: a second baseline that tells what the libraries take by themselves.
 //
-//   bench_bare_window WIDTH HEIGHT [common-controls]
+//   bench_bare_window WIDTH HEIGHT [LIBRARY...]
 #include <windows.h>
 #include <commctrl.h>
 
@@ -20,15 +20,18 @@ LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(wnd, message, wParam, lParam);
 }
 
-// Loaded at run time, so that the plain baseline does not load the library at all.
-void LoadCommonControls() {
-    const HMODULE library = LoadLibraryW(L"comctl32.dll");
-    using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto init = library ? reinterpret_cast<InitFn>(reinterpret_cast<void*>(
-                                    GetProcAddress(library, "InitCommonControlsEx")))
-                              : nullptr;
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    if (init) init(&classes);
+// Libraries are loaded at run time: the plain baseline loads none of them.
+void LoadLibraries(int count, wchar_t** names) {
+    for (int i = 0; i < count; ++i) {
+        const HMODULE library = LoadLibraryW(names[i]);
+        if (!library || _wcsicmp(names[i], L"comctl32.dll") != 0) continue;
+        using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        const auto init = reinterpret_cast<InitFn>(
+            reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
+        const INITCOMMONCONTROLSEX classes{sizeof classes,
+                                           ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        if (init) init(&classes);
+    }
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ void LoadCommonControls() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const int width = __argc > 1 ? static_cast<int>(std::wcstol(__wargv[1], nullptr, 10)) : 1024;
     const int height = __argc > 2 ? static_cast<int>(std::wcstol(__wargv[2], nullptr, 10)) : 31;
-    if (__argc > 3 && std::wcscmp(__wargv[3], L"common-controls") == 0) LoadCommonControls();
+    if (__argc > 3) LoadLibraries(__argc - 3, __wargv + 3);
 
     WNDCLASSW wc{};
     wc.lpfnWndProc = WindowProc;

@@ -6,8 +6,8 @@
 //   memory:   committed private memory and working set at that moment, as panel minus bare
 //             (the median of the rounds' differences); aim at most 3 MiB more with an empty
 //             folder, reported with 200 shortcuts.
-// The same bare program with the common controls library loaded is a second baseline: what is
-// left against it is the panel's own share.
+// The same bare program with the system libraries loaded that the panel imports and it does not
+// is a second baseline: what is left against it is the panel's own share.
 // The panel gets fresh settings naming the folder before every start; the stored settings and
 // the autostart value are as before when the benchmark ends.
 //
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "Imports.h"
 #include "Launch.h"
 #include "Shortcuts.h"
 #include "StoredSettings.h"
@@ -43,7 +44,7 @@ struct Case {
     bool aimed;        // the figures against the bare program have their aims
 };
 
-enum Program { kPanel, kBare, kBareWithControls, kPrograms };
+enum Program { kPanel, kBare, kBareWithLibraries, kPrograms };
 
 struct Round {
     Launched of[kPrograms];
@@ -80,7 +81,23 @@ std::wstring Widen(const std::string& text) {
 class Programs {
 public:
     Programs(const std::wstring& bin, bench::StoredSettingsGuard& settings)
-        : bin_(bin), settings_(settings) {}
+        : bin_(bin), settings_(settings) {
+        // The panel's imports but its own library and what the bare program loads anyway.
+        const std::vector<std::wstring> bare = bench::ImportedLibraries(bin_ + L"\\" + kBareFile);
+        for (const std::wstring& library : bench::ImportedLibraries(bin_ + L"\\tarvo.exe")) {
+            auto same = [&](const std::wstring& other) { return _wcsicmp(other.c_str(), library.c_str()) == 0; };
+            if (!same(L"edgewatch.dll") && std::none_of(bare.begin(), bare.end(), same))
+                libraries_.push_back(library);
+        }
+    }
+
+    // The libraries of the second baseline, for the reader.
+    std::string Libraries() const {
+        std::string list;
+        for (const std::wstring& library : libraries_)
+            list += (list.empty() ? "" : ",") + Narrow(library);
+        return list;
+    }
 
     // The panel's window tells the size of the bare ones.
     void SizeLike(const RECT& window) {
@@ -95,21 +112,24 @@ public:
             settings_.StartFresh(folder);
             return bench::LaunchAndClose(bin_ + L"\\tarvo.exe", L"", L"TMainFrm");
         case kBare:
-            return bench::LaunchAndClose(bin_ + L"\\bench_bare_window.exe", size_,
-                                         L"BenchBareWindow");
-        default:
-            return bench::LaunchAndClose(bin_ + L"\\bench_bare_window.exe",
-                                         size_ + L" common-controls", L"BenchBareWindow");
+            return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, size_, L"BenchBareWindow");
+        default: {
+            std::wstring arguments = size_;
+            for (const std::wstring& library : libraries_) arguments += L" " + library;
+            return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, arguments, L"BenchBareWindow");
+        }
         }
     }
 
 private:
+    static constexpr const wchar_t* kBareFile = L"bench_bare_window.exe";
     std::wstring bin_;
     bench::StoredSettingsGuard& settings_;
     std::wstring size_;
+    std::vector<std::wstring> libraries_;
 };
 
-const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+comctl32"};
+const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls"};
 
 void PrintRound(int index, int rounds, const Round& round) {
     std::printf("  round %d/%d:", index + 1, rounds);
@@ -121,8 +141,8 @@ void PrintRound(int index, int rounds, const Round& round) {
 }
 
 // The rounds' figures: against the bare program with the case's aims, against the bare program
-// with the common controls library reported.
-void PrintFigures(const Case& c, const std::vector<Round>& rounds) {
+// with the panel's libraries reported.
+void PrintFigures(const Case& c, const std::vector<Round>& rounds, const std::string& libraries) {
     auto report = [&](const std::string& figure, const std::string& measured, const char* aim,
                       bool met, const std::string& note) {
         const std::string name = figure + "-" + c.name;
@@ -131,15 +151,15 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds) {
         else
             bench::PrintReportedFigure(name.c_str(), measured);
     };
-    // Why an aim against the bare program is missed, when the bare program with the common
-    // controls library loaded takes most of the difference.
-    auto libraryNote = [](bool metWithLibrary, const std::string& libraryShare) {
-        return metWithLibrary ? "met against the bare window with comctl32.dll loaded (that "
-                                "library alone: " + libraryShare + " here)"
-                              : std::string();
+    // Why an aim against the bare program is missed, when the panel's libraries by themselves
+    // take most of the difference.
+    auto libraryNote = [&](bool metWithLibraries, const std::string& librariesShare) {
+        return metWithLibraries ? "met against the bare window with " + libraries +
+                                      " loaded (these alone: " + librariesShare + " here)"
+                                : std::string();
     };
     auto reportShare = [&](const std::string& figure, const std::string& measured) {
-        bench::PrintReportedFigure((figure + "-" + c.name + "-vs-comctl32").c_str(), measured);
+        bench::PrintReportedFigure((figure + "-" + c.name + "-vs-bare-with-dlls").c_str(), measured);
     };
     auto ratio = [&](Program baseline) {
         return MedianOver(rounds, [&](const Round& r) {
@@ -153,13 +173,13 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds) {
     };
     auto libraryShare = [&](double Launched::*measure) {
         return MedianOver(rounds, [&](const Round& r) {
-            return r.of[kBareWithControls].*measure - r.of[kBare].*measure;
+            return r.of[kBareWithLibraries].*measure - r.of[kBare].*measure;
         });
     };
     if (c.startup) {
-        const double startup = ratio(kBare), withLibrary = ratio(kBareWithControls);
+        const double startup = ratio(kBare), withLibrary = ratio(kBareWithLibraries);
         const double libraryRatio = MedianOver(rounds, [](const Round& r) {
-            return r.of[kBareWithControls].startMs / r.of[kBare].startMs;
+            return r.of[kBareWithLibraries].startMs / r.of[kBare].startMs;
         });
         report("startup", Text("%.2fx", startup), "<=1.25x", startup <= kStartupAim,
                libraryNote(withLibrary <= kStartupAim, Text("%.2fx", libraryRatio)));
@@ -169,7 +189,7 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds) {
         for (auto [figure, measure] : {std::pair{"private-bytes", &Launched::privateMiB},
                                        std::pair{"working-set", &Launched::workingSetMiB}}) {
             const double againstBare = more(kBare, measure);
-            const double withLibrary = more(kBareWithControls, measure);
+            const double withLibrary = more(kBareWithLibraries, measure);
             report(figure, Text("%+.2fMiB", againstBare), "<=+3MiB", againstBare <= kMemoryAimMiB,
                    libraryNote(withLibrary <= kMemoryAimMiB,
                                Text("%+.2fMiB", libraryShare(measure))));
@@ -193,7 +213,7 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
     }
     programs.SizeLike(first.window);
     programs.Launch(kBare, folder.Path());
-    programs.Launch(kBareWithControls, folder.Path());
+    programs.Launch(kBareWithLibraries, folder.Path());
     std::printf("%s (%d shortcuts), %d rounds; start-up ms, private/working set MiB; the bare "
                 "window %ls:\n", c.name, c.shortcuts, c.rounds, programs.Size().c_str());
     std::fflush(stdout);
@@ -213,7 +233,7 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
         PrintRound(r, c.rounds, round);
         rounds.push_back(round);
     }
-    PrintFigures(c, rounds);
+    PrintFigures(c, rounds, programs.Libraries());
     return true;
 }
 
