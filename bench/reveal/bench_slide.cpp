@@ -13,6 +13,7 @@
 #include "Figure.h"
 #include "Main.h"
 #include "framework/Forms.h"
+#include "framework/TimerResolution.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ double NowMs() {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The median length of Sleep(1) at the fine timer resolution that a slide runs at.
+double ShortestSleepMs() {
+    fw::FineTimerResolution resolution;
+    std::vector<double> lengths;
+    for (int i = 0; i < 50; ++i) {
+        const double start = NowMs();
+        Sleep(1);
+        lengths.push_back(NowMs() - start);
+    }
+    return Median(lengths);
 }
 
 }  // namespace
@@ -63,11 +76,12 @@ int wmain() {
         return std::pair{Median(in), Median(out)};
     };
 
-    // Speed 0 pauses not at all: what the moves alone take.
+    // Speed 0 pauses not at all: what the moves alone take. And what the shortest pause takes.
     const auto [bareIn, bareOut] = slides(0);
     const double moveMs = std::max(bareIn, bareOut) / positions;
-    std::printf("slide of %d positions; the moves alone take %.2f ms per position\n", positions,
-                moveMs);
+    const double sleepMs = ShortestSleepMs();
+    std::printf("slide of %d positions; here a position's move alone takes %.2f ms, Sleep(1) "
+                "%.2f ms\n", positions, moveMs, sleepMs);
     std::printf("ratio = measured / (%d x AnimateSpeed)\n", positions);
     std::printf("%-6s %-10s %-12s %-12s %s\n", "speed", "expected", "slide in", "slide out", "ratio");
     std::fflush(stdout);
@@ -79,13 +93,12 @@ int wmain() {
                     inRatio, outRatio);
         std::fflush(stdout);
         const double worse = std::abs(inRatio - 1) > std::abs(outRatio - 1) ? inRatio : outRatio;
-        const std::string note =
-            moveMs > speed ? bench::Text("a position's move alone takes %.2f ms here, more than "
-                                         "the %d ms pause asked", moveMs, speed)
-                           : std::string();
+        const bool met = std::abs(worse - 1) <= 0.10;
         bench::PrintFigure(bench::Text("slide-speed-%d", speed).c_str(),
-                           bench::Text("%.3fx", worse), "0.90-1.10x", std::abs(worse - 1) <= 0.10,
-                           std::abs(worse - 1) <= 0.10 ? std::string() : note);
+                           bench::Text("%.3fx", worse), "0.90-1.10x", met,
+                           met ? std::string()
+                               : bench::Text("here a position's move alone takes %.2f ms and "
+                                             "Sleep(1) %.2f ms", moveMs, sleepMs));
     }
     return 0;
 }
