@@ -8,6 +8,7 @@
 //   bench_edgewatch_input [MOVES [ROUNDS]]      defaults: 3000 moves, 7 rounds
 //
 // The variants take turns within each round; the ratios are the medians of the rounds' ratios.
+// The aim: edgewatch within 5% of the pass-through hook.
 #include <windows.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "Figure.h"
 #include "edgewatch/EdgeRecord.h"
 
 namespace {
@@ -153,13 +155,19 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     constexpr int kVariants = sizeof variants / sizeof variants[0];
+    std::printf("mouse input under Wine, %d moves x %d rounds:\n", moves, rounds);
+    std::fflush(stdout);
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < kVariants; ++i) {
             if (!RunRound(variants[(round + i) % kVariants], panel, path)) return 1;
         }
+        std::printf("  round %d/%d:", round + 1, rounds);
+        for (const Variant& v : variants) std::printf("  %s %.1f us", v.name, v.usPerMove.back());
+        std::printf("\n");
+        std::fflush(stdout);
     }
 
-    std::printf("mouse input under Wine, %d moves x %d rounds, per move:\n", moves, rounds);
+    std::printf("per move:\n");
     for (const Variant& v : variants) {
         const auto [least, most] = std::minmax_element(v.usPerMove.begin(), v.usPerMove.end());
         std::printf("  %-13s median %8.2f us  (rounds %.2f to %.2f)\n", v.name,
@@ -173,9 +181,11 @@ int wmain(int argc, wchar_t** argv) {
         }
         return Median(ratios);
     };
-    std::printf("edgewatch / pass-through: %.3f (median of the rounds' ratios)\n",
-                roundRatio(variants[0], variants[1]));
-    std::printf("pass-through / no hook:   %.3f\n", roundRatio(variants[1], variants[2]));
+    const double hook = roundRatio(variants[0], variants[1]);
+    bench::PrintFigure("hook-input-vs-pass-through", bench::Text("%.3fx", hook), "<=1.05x",
+                       hook <= 1.05);
+    bench::PrintReportedFigure("pass-through-vs-no-hook",
+                               bench::Text("%.3fx", roundRatio(variants[1], variants[2])));
     DestroyWindow(target);
     return 0;
 }

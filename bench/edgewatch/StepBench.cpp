@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Figure.h"
 #include "edgewatch/EdgeRecord.h"
 
 namespace {
@@ -57,21 +58,27 @@ int main(int argc, char** argv) {
     record.PanelHeight = 31;
     long sent = 0;
 
+    std::printf("transition step natively, %ld calls x %d rounds:\n", calls, rounds);
+    std::fflush(stdout);
     double step = 1e9;
     double store = 1e9;
     for (int round = 0; round < rounds; ++round) {
-        step = std::min(step, NanosecondsPerCall(path, calls, [&](const Point& p) {
+        const double roundStep = NanosecondsPerCall(path, calls, [&](const Point& p) {
             edgewatch::TransitionStep(record, p.x, p.y, [&](uint32_t) { ++sent; });
-        }));
-        store = std::min(store, NanosecondsPerCall(path, calls, [&](const Point& p) {
+        });
+        const double roundStore = NanosecondsPerCall(path, calls, [&](const Point& p) {
             edgewatch::detail::Store(record.LastX, p.x);
             edgewatch::detail::Store(record.LastY, p.y);
-        }));
+        });
+        std::printf("  round %d/%d: step %.2f ns/call, position store %.2f ns/call\n", round + 1,
+                    rounds, roundStep, roundStore);
+        std::fflush(stdout);
+        step = std::min(step, roundStep);
+        store = std::min(store, roundStore);
     }
 
-    std::printf("transition step natively, %ld calls, best of %d rounds:\n", calls, rounds);
-    std::printf("  step            %6.2f ns/call (%ld messages)\n", step, sent);
-    std::printf("  position store  %6.2f ns/call\n", store);
-    std::printf("step / position store: %.2f\n", step / store);
+    std::printf("best rounds: step %.2f ns/call (%ld messages), position store %.2f ns/call\n",
+                step, sent, store);
+    bench::PrintReportedFigure("hook-step-vs-position-store", bench::Text("%.2fx", step / store));
     return 0;
 }

@@ -11,18 +11,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${LUMIO_BUILD:-$root/build}
-step_bench=$build/native/bench/edgewatch/bench_edgewatch_step
-win64_bin=$build/win64/bin
-
-for file in "$step_bench" "$win64_bin/bench_edgewatch_input.exe"; do
-    [[ -e $file ]] || { echo "missing $file: build the native and win64 presets first" >&2; exit 1; }
-done
+step_bench=${LUMIO_BUILD:-$root/build}/native/bench/edgewatch/bench_edgewatch_step
+[[ -e $step_bench ]] || { echo "missing $step_bench: build the native preset first" >&2; exit 1; }
 
 "$step_bench"
 echo
 
-# shellcheck source=../../scripts/wine-session.sh
-source "$root/scripts/wine-session.sh"
-session_join_or_start "$win64_bin" "$build/wine-bench"
-(cd "$win64_bin" && wine bench_edgewatch_input.exe "$@")
+# shellcheck source=bench/wine.sh
+source "$root/bench/wine.sh"
+bench_under_wine bench_edgewatch_input.exe "$@"

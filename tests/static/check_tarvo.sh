@@ -32,6 +32,6 @@ no_runtime_dll() { ! grep -Eq '^(libstdc\+\+|libgcc|libwinpthread)' <<<"$dlls"; 
 check "no MinGW runtime DLL imported" no_runtime_dll
 
 if ((failures)); then
-    echo "imports of $exe:"; sed 's/^/  /' <<<"$dlls"
+    echo "imports of $exe:"; awk '{ print "  " $0 }' <<<"$dlls"
     exit 1
 fi

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "FormFixture.h"
 #include "PanelFixture.h"
+#include "Params.h"
 #include "WinTestSupport.h"
 
 namespace {
@@ -135,7 +137,13 @@ TEST_F(RevealTest, AFailedHookInstallationIsReportedAndEndsTheProgramWithItsSett
 
 TEST_F(RevealTest, TheSettingsCommandBringsTheBarInAndSendsItAwayAfterwards) {
     wintest::TopEdgeRecorder recorder(form->Handle());
+    int topWithTheDialogOpen = 1;
+    Stepper steps({Until([] { return ParamsFrm && ParamsFrm->Modal(); }), Do([&] {
+                       topWithTheDialogOpen = form->Top();
+                       ParamsFrm->SetModalResult(fw::mrCancel);
+                   })});
     form->N1Click(nullptr);
+    EXPECT_EQ(topWithTheDialogOpen, 0);
     std::vector<int> expected = Range(-30, 0);
     const std::vector<int> out = Range(-1, -31);
     expected.insert(expected.end(), out.begin(), out.end());

@@ -1,0 +1,114 @@
+#include "Launch.h"
+
+#include <psapi.h>
+
+namespace bench {
+
+namespace {
+
+constexpr DWORD kIdleTimeoutMs = 30000;
+constexpr DWORD kExitTimeoutMs = 15000;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+double NowMs() {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct WindowSearch {
+    DWORD processId;
+    const wchar_t* windowClass;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND wnd, LPARAM lParam) {
+    auto& search = *reinterpret_cast<WindowSearch*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(wnd, &processId);
+    wchar_t className[64];
+    if (processId == search.processId && GetClassNameW(wnd, className, 64) &&
+        wcscmp(className, search.windowClass) == 0) {
+        search.found = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindProcessWindow(DWORD processId, const wchar_t* windowClass) {
+    WindowSearch search{processId, windowClass, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The process's committed private memory, summed over its address space: what Windows counts as
+// its private bytes. (Wine reports no PrivateUsage for another process.)
+SIZE_T CommittedPrivateBytes(HANDLE process) {
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (const char* at = nullptr;
+         VirtualQueryEx(process, at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    }
+    return total;
+}
+
+std::wstring Folder(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+}
+
+}  // namespace
+
+Launched LaunchAndClose(const std::wstring& program, const std::wstring& arguments,
+                        const wchar_t* windowClass) {
+    Launched result;
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    const std::wstring folder = Folder(program);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+
+    const double start = NowMs();
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        result.error = L"cannot start " + program;
+        return result;
+    }
+    const DWORD idle = WaitForInputIdle(process.hProcess, kIdleTimeoutMs);
+    const double idleAt = NowMs();
+    const HWND window = FindProcessWindow(process.dwProcessId, windowClass);
+
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    if (idle != 0) {
+        result.error = L"the message loop did not become idle";
+    } else if (exitCode != STILL_ACTIVE) {
+        result.error = L"the program ended at start (exit code " + std::to_wstring(exitCode) +
+                       L"; is another copy running?)";
+    } else if (!window) {
+        result.error = std::wstring(L"no window of class ") + windowClass;
+    } else {
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof counters;
+        GetProcessMemoryInfo(process.hProcess, &counters, sizeof counters);
+        result.ok = true;
+        result.startMs = idleAt - start;
+        result.privateMiB = static_cast<double>(CommittedPrivateBytes(process.hProcess)) / kMiB;
+        result.workingSetMiB = static_cast<double>(counters.WorkingSetSize) / kMiB;
+        GetWindowRect(window, &result.window);
+    }
+
+    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, window ? kExitTimeoutMs : 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, kExitTimeoutMs);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return result;
+}
+
+}  // namespace bench

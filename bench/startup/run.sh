@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The panel's start-up time and memory against a bare Win32 program with one window of the bar's
+# size (bench_startup.exe; the aims: start-up within 1.25x and at most 3 MiB more memory with an
+# empty shortcut folder).
+#
+#   bench/startup/run.sh [ROUNDS]
+#
+# Needs the win64 build in build/ (or in $LUMIO_BUILD). Runs in the Wine session of DISPLAY and
+# WINEPREFIX when both are set, else in a private one like the tests'.
+set -euo pipefail
+# shellcheck source=bench/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
+bench_under_wine bench_startup.exe "$@"
