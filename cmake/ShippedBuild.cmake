@@ -1,39 +1,24 @@
 # The shipped build (preset win32, LUMIO_SHIPPED on) is built for size. Its build type is
 # MinSizeRel (-Os; tarvo.exe 30 KiB smaller than with -O3). Besides:
 #   lumio_build_for_size()          for the targets added after it: one section per function and
-#                                   datum, unreferenced sections dropped at link (3 KiB), and
-#                                   link-time optimisation (15 KiB)
+#                                   datum, unreferenced sections dropped at link (3 KiB). Link-time
+#                                   optimisation (15 KiB more) is off: GCC 12 stops with an
+#                                   internal compiler error on the program's code (symtab.cc:2494)
 #   lumio_shipped_executable(T)     strips T, writes its link map T.map beside it (read by the
 #                                   size check) and leaves std::terminate's printer out (60 KiB)
-#   lumio_tests_without_link_time_optimisation()   for the tests, added after it
-# Elsewhere all three do nothing. The figures are tarvo.exe's when the options were chosen.
+# Elsewhere both do nothing. The figures are tarvo.exe's when the options were chosen.
 
 if(NOT (LUMIO_SHIPPED AND WIN32))
   macro(lumio_build_for_size)
   endmacro()
   function(lumio_shipped_executable target)
   endfunction()
-  macro(lumio_tests_without_link_time_optimisation)
-  endmacro()
   return()
 endif()
 
 macro(lumio_build_for_size)
   add_compile_options(-ffunction-sections -fdata-sections)
-  # Also for the code generated at link time, so the link map shows it by function.
-  add_link_options(-ffunction-sections -fdata-sections -Wl,--gc-sections)
-  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
-  # Objects carry their ordinary code as well, for the links that leave the optimisation out.
-  set(CMAKE_C_COMPILE_OPTIONS_IPO -flto=auto -ffat-lto-objects)
-  set(CMAKE_CXX_COMPILE_OPTIONS_IPO -flto=auto -ffat-lto-objects)
-endmacro()
-
-# GoogleTest fails link-time optimisation in GCC 12 (an internal compiler error), and for Windows
-# a link that mixes optimised and ordinary objects defines shared inline functions twice. So the
-# tests link the ordinary code of every object.
-macro(lumio_tests_without_link_time_optimisation)
-  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION OFF)
-  add_link_options(-fno-lto)
+  add_link_options(-Wl,--gc-sections)
 endmacro()
 
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")

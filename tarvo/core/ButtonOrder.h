@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +14,10 @@
 namespace core {
 
 // A value name that is no decimal 32-bit integer.
-class TConvertError : public std::runtime_error {
+class TConvertError : public std::exception {
 public:
-    explicit TConvertError(std::wstring message)
-        : std::runtime_error("invalid integer"), message_(std::move(message)) {}
+    explicit TConvertError(std::wstring message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return "invalid integer"; }
     const std::wstring& Message() const noexcept { return message_; }
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/NumberText.h"
 #include "core/SpinText.h"
 #include "framework/Exception.h"
 
@@ -79,7 +80,7 @@ int32_t TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(int32_t AValue) {
-    SetText(std::to_wstring(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
+    SetText(core::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
 }
 
 void TSpinEdit::PlaceUpDown() {

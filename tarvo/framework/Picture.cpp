@@ -2,9 +2,9 @@
 
 #include <wincodec.h>
 
-#include <cstdio>
 #include <string>
 
+#include "core/NumberText.h"
 #include "framework/Exception.h"
 #include "framework/Handles.h"
 
@@ -13,10 +13,8 @@ namespace fw {
 namespace {
 
 [[noreturn]] void Fail(const wchar_t* step, HRESULT hr) {
-    wchar_t code[16];
-    swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(hr));
-    throw Exception(std::wstring(L"The picture cannot be decoded: ") + step + L" failed with " +
-                    code);
+    throw Exception(std::wstring(L"The picture cannot be decoded: ") + step + L" failed with 0x" +
+                    core::HexText(static_cast<uint32_t>(hr), 8));
 }
 
 void Check(HRESULT hr, const wchar_t* step) {
