@@ -9,12 +9,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 RECORD="$E2E_TMP/started.txt"
 record_win=$(winepath -w "$RECORD" | tr -d '\r')
 recorder=$(winepath -w "$LUMIO_BIN/startrecorder.exe" | tr -d '\r')
-icon=$(make_icon red.ico 255 0 0)
-require "the shortcuts are written" make_link One "$recorder" "\"$record_win\" one \"two words\"" "" "$icon" &&
-    make_link Two "$recorder" "\"$record_win\" second" "" "$icon" &&
-    make_link Three "$recorder" "\"$record_win\" third" "" "$icon"
-use_link_folder
-store_order "$recorder" "$recorder" "$recorder"   # the three in listing order
+make_links() {
+    icon=$(make_icon red.ico 255 0 0) &&
+        make_link One "$recorder" "\"$record_win\" one \"two words\"" "" "$icon" &&
+        make_link Two "$recorder" "\"$record_win\" second" "" "$icon" &&
+        make_link Three "$recorder" "\"$record_win\" third" "" "$icon"
+}
+store_settings() { use_link_folder && store_order "$recorder" "$recorder" "$recorder"; }  # listing order
+require "the shortcuts are written" make_links
+require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 
 starts() { [[ -e $RECORD ]] && tr -d '\r' <"$RECORD" | grep -c . || echo 0; }
@@ -24,12 +27,12 @@ slot_middle() { echo "$(($(slot_x "$1") + 11)) $((BUTTON_Y + 11))"; }
 bar_top() { probe -c TMainFrm geom LumioPanel | cut -d' ' -f2; }
 
 start_panel
-probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
 # The listing order is the file system's: find which shortcut each slot holds by clicking.
 read -r x y <<<"$(slot_middle 1)"
 click "$x" "$y"
 check "a click starts the shortcut's program" wait_for 10 starts_are 1
-first=$(tr -d '\r' <"$RECORD" | head -1)
+first=$( (tr -d '\r' <"$RECORD" || true) | head -1)
 check "with the shortcut's arguments" grep -Eqx 'started (one two words|second|third)' <<<"$first"
 
 sleep 0.6   # past the repeat interval
@@ -60,10 +63,10 @@ for name in One Two Three; do
     grep -q "started $arg" "$RECORD" || third=$name
 done
 rm -f "$LINK_DIR/$third.lnk"
-probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar is in view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
 sleep 0.6
 click "$x" "$y"
-message_shown() { probe -c '#32770' windows | grep -q "text=Не удалось запустить $(sed 's/\\/\\\\/g' <<<"$LINK_DIR_WIN")\\\\$third.lnk\.$"; }
+message_shown() { probe -c '#32770' windows | grep -qF "text=Не удалось запустить $LINK_DIR_WIN\\$third.lnk."; }
 check "a deleted shortcut gives the failure message" wait_for 10 message_shown
 note "screenshot: $(screenshot failure)"
 check "the message closes" probe click-button "Lumio Panel" OK

@@ -6,19 +6,25 @@ source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
-red=$(make_icon red.ico 255 0 0)
-green=$(make_icon green.ico 0 160 0)
-blue=$(make_icon blue.ico 0 0 255)
-require "the shortcuts are written" make_link Red "$red" && make_link Green "$green" && make_link Blue "$blue"
-use_link_folder
-store_order "$green" - "$red" "$blue"      # slots: green, empty, red, blue
+make_links() {
+    red=$(make_icon red.ico 255 0 0) && green=$(make_icon green.ico 0 160 0) &&
+        blue=$(make_icon blue.ico 0 0 255) &&
+        make_link Red "$red" && make_link Green "$green" && make_link Blue "$blue"
+}
+store_settings() { use_link_folder && store_order "$green" - "$red" "$blue"; }  # green, empty, red, blue
+require "the shortcuts are written" make_links
+require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
+
+# painted NAME: a screenshot in $shot shows the last button's glyph.
+painted() {
+    shot=$(screenshot "$1") &&
+        [[ $(color_at "$shot" $(($(slot_x 4) + 3 + 8)) $((BUTTON_Y + 3 + 8))) == 0,0,255 ]]
+}
 
 # shot_in_view NAME: the bar in view, once every button has painted its glyph.
 shot_in_view() {
     probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
-    local glyph_x=$(($(slot_x 4) + 3 + 8))
-    painted() { shot=$(screenshot "$1") && [[ $(color_at "$shot" "$glyph_x" $((BUTTON_Y + 3 + 8))) == 0,0,255 ]]; }
     wait_for 10 painted "$1"
 }
 

@@ -7,15 +7,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
 DPI_KEY='HKCU\Control Panel\Desktop'
 standard_dpi() { wine reg delete "$DPI_KEY" /v LogPixels /f >/dev/null 2>&1 || true; }
-# The density is the prefix's own setting: it must not outlive this scenario.
-trap 'standard_dpi; e2e_finish' EXIT
+# The density is the prefix's own setting: it must not outlive this scenario. The scenario's
+# exit status is handed on to the report.
+# shellcheck disable=SC2154  # status is set as the trap runs
+trap 'status=$?; set +e; standard_dpi; (exit "$status"); e2e_finish' EXIT
 standard_dpi
 
-red=$(make_icon red.ico 255 0 0)
-blue=$(make_icon blue.ico 0 0 255)
-require "the shortcuts are written" make_link Red "$red" && make_link Blue "$blue"
-use_link_folder
-store_order "$red" "$blue"
+make_links() {
+    red=$(make_icon red.ico 255 0 0) && blue=$(make_icon blue.ico 0 0 255) &&
+        make_link Red "$red" && make_link Blue "$blue"
+}
+store_settings() { use_link_folder && store_order "$red" "$blue"; }
+require "the shortcuts are written" make_links
+require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 wine reg add "$DPI_KEY" /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
 

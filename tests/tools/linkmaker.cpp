@@ -31,14 +31,17 @@ int wmain(int argc, wchar_t** argv) {
         if (args.size() > 4) link.Description = args[4];
         if (args.size() > 5) link.IconFile = args[5];
         if (args.size() > 6) link.IconIndex = _wtoi(args[6].c_str());
-        if (FAILED(CoInitialize(nullptr))) return 1;
-        const bool ok = testfiles::WriteShortcut(args[1], link);
-        CoUninitialize();
+        const HRESULT com = CoInitialize(nullptr);
+        const bool ok = SUCCEEDED(com) && testfiles::WriteShortcut(args[1], link);
+        if (SUCCEEDED(com)) CoUninitialize();
+        if (!ok) fwprintf(stderr, L"linkmaker: cannot write %ls (COM 0x%08lx)\n", args[1].c_str(), static_cast<unsigned long>(com));
         return ok ? 0 : 1;
     }
     if (args.size() == 5 && args[0] == L"icon") {
         const COLORREF colour = RGB(_wtoi(args[2].c_str()), _wtoi(args[3].c_str()), _wtoi(args[4].c_str()));
-        return testfiles::WriteIconFile(args[1], colour) ? 0 : 1;
+        if (testfiles::WriteIconFile(args[1], colour)) return 0;
+        fwprintf(stderr, L"linkmaker: cannot write %ls\n", args[1].c_str());
+        return 1;
     }
     return Usage();
 }
