@@ -2,7 +2,6 @@
 // buttons, bit buttons with a standard glyph beside the caption.
 #pragma once
 #include <windows.h>
-#include <commctrl.h>
 
 #include "framework/Forms.h"
 #include "framework/Handles.h"
@@ -42,9 +41,6 @@ private:
 };
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
-
-inline void DestroyImageList(HIMAGELIST h) { ImageList_Destroy(h); }
-using UniqueImageList = UniqueHandleOf<HIMAGELIST, DestroyImageList>;
 
 class TBitBtn : public TButton {
 public:

@@ -1,6 +1,7 @@
 // Owning wrappers for the Windows handles that the framework creates.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 #include <objbase.h>
 #include <shlobj.h>
 
@@ -13,6 +14,7 @@ inline void DeleteGdiObject(HGDIOBJ h) { DeleteObject(h); }
 inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
 inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
 inline void DeleteMemoryDC(HDC h) { DeleteDC(h); }
+inline void DestroyImageList(HIMAGELIST h) { ImageList_Destroy(h); }
 inline void FreeIdList(PIDLIST_ABSOLUTE h) { CoTaskMemFree(h); }
 inline void CloseFind(HANDLE h) {
     if (h != INVALID_HANDLE_VALUE) FindClose(h);
@@ -35,6 +37,7 @@ using UniqueBitmap = UniqueHandleOf<HBITMAP, DeleteGdiObject>;
 using UniqueMenu = UniqueHandleOf<HMENU, DestroyMenuHandle>;
 using UniqueIcon = UniqueHandleOf<HICON, DestroyIconHandle>;
 using UniqueMemoryDC = UniqueHandleOf<HDC, DeleteMemoryDC>;
+using UniqueImageList = UniqueHandleOf<HIMAGELIST, DestroyImageList>;
 using UniqueIdList = UniqueHandleOf<PIDLIST_ABSOLUTE, FreeIdList>;
 
 // A screen device context for the duration of a scope.
