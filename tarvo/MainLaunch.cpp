@@ -7,7 +7,9 @@
 namespace {
 
 constexpr ULONG kLaunchMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS;
-constexpr ULONG kPropertiesMask = SEE_MASK_FLAG_NO_UI;
+// No file type registers a "properties" verb: the shell finds it in the item's context menu,
+// which SEE_MASK_INVOKEIDLIST asks for.
+constexpr ULONG kPropertiesMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_INVOKEIDLIST;
 
 }  // namespace
 

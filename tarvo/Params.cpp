@@ -7,6 +7,7 @@
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
+#include "framework/SysUtils.h"
 #include "res/resource.h"
 
 TParamsFrm* ParamsFrm = nullptr;
@@ -74,11 +75,6 @@ void LoadGlyph(fw::TBitmap& Glyph, int Id) {
     HGDIOBJ previous = SelectObject(source.get(), bitmap.get());
     BitBlt(Glyph.Canvas(), 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
     SelectObject(source.get(), previous);
-}
-
-bool SameTextIgnoringCase(const std::wstring& A, const std::wstring& B) {
-    return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, A.c_str(), static_cast<int>(A.size()), B.c_str(),
-                          static_cast<int>(B.size())) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -266,7 +262,9 @@ void TParamsFrm::OkBtnClick(fw::TObject*) {
     std::vector<std::wstring> lines, files;
     for (int i = 0; i < BtnsSecLb->Items.Count(); ++i) lines.push_back(BtnsSecLb->Items.Strings(i));
     for (const TBtndata& entry : panel.BtnList) files.push_back(entry.FileName);
-    const core::AppliedOrder applied = core::ApplyOrderLines(lines, files, SameTextIgnoringCase);
+    const core::AppliedOrder applied = core::ApplyOrderLines(lines, files, [](const std::wstring& A, const std::wstring& B) {
+        return fw::SameText(A, B);
+    });
     for (size_t i = 0; i < panel.BtnList.size(); ++i) panel.BtnList[i].Order = applied.ShortcutOrders[i];
     for (int32_t position : applied.SeparatorPositions) panel.AddSeparator(position);
 }

@@ -6,6 +6,7 @@
 #include "core/SettingsTable.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
+#include "framework/SysUtils.h"
 
 namespace store {
 
@@ -39,9 +40,7 @@ bool RunValueNamesProgram(const TRegistryKey& run, const std::wstring& programPa
     if (!run.ValueExists(kRunValue)) return false;
     const std::wstring value = run.ReadString(kRunValue);
     const std::wstring_view path = core::RunValuePath(value);
-    return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, path.data(),
-                          static_cast<int>(path.size()), programPath.data(),
-                          static_cast<int>(programPath.size())) == CSTR_EQUAL;
+    return fw::SameText(path, programPath);
 }
 
 void LoadValues(const TRegistryKey& key, core::TPanelSettings& settings) {

@@ -15,7 +15,12 @@ namespace fw {
 
 namespace {
 
-constexpr wchar_t kControlProp[] = L"LumioControl";
+// Every control by its window. Kept in the process: a window property would be asked of the
+// window server for each message under Wine.
+std::unordered_map<HWND, TControl*>& ControlsByWindow() {
+    static std::unordered_map<HWND, TControl*> controls;
+    return controls;
+}
 
 // IDs start above the dialog manager's own (IDOK, IDCANCEL, ...).
 int NextControlId() {
@@ -98,7 +103,9 @@ TControl::~TControl() {
 }
 
 TControl* TControl::FromHandle(HWND Wnd) {
-    return Wnd ? static_cast<TControl*>(GetPropW(Wnd, kControlProp)) : nullptr;
+    if (!Wnd) return nullptr;
+    auto it = ControlsByWindow().find(Wnd);
+    return it == ControlsByWindow().end() ? nullptr : it->second;
 }
 
 TForm* TControl::ParentForm() {
@@ -150,7 +157,7 @@ void TControl::CreateWindowFrom(TCreateParams& params) {
     if (!wnd) throw Exception(L"Cannot create a window of class " + std::wstring(className));
     if (!own) {
         handle_ = wnd;
-        SetPropW(wnd, kControlProp, this);
+        ControlsByWindow()[wnd] = this;
         defWndProc_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticWndProc)));
     }
@@ -162,14 +169,14 @@ LRESULT CALLBACK TControl::StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
         auto* created = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
         if (created) {
             created->handle_ = Wnd;
-            SetPropW(Wnd, kControlProp, created);
+            ControlsByWindow()[Wnd] = created;
         }
     }
     TControl* control = FromHandle(Wnd);
     if (!control) return DefWindowProcW(Wnd, Msg, WParam, LParam);
     if (Msg == WM_NCDESTROY) {
         LRESULT result = control->DefaultHandler(Msg, WParam, LParam);
-        RemovePropW(Wnd, kControlProp);
+        ControlsByWindow().erase(Wnd);
         control->handle_ = nullptr;
         return result;
     }
@@ -432,15 +439,7 @@ void TControl::SetFont(const TFont& AFont) {
 }
 
 void TControl::RefreshFont() {
-    LOGFONTW lf{};
-    lf.lfHeight = font_.Height;
-    lf.lfWeight = font_.Style.Bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = font_.Style.Italic;
-    lf.lfUnderline = font_.Style.Underline;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lstrcpynW(lf.lfFaceName, font_.Name.c_str(), LF_FACESIZE);
-    fontHandle_.reset(CreateFontIndirectW(&lf));
+    fontHandle_ = FontHandleFor(font_);
     if (handle_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), TRUE);
 }
 

@@ -158,7 +158,7 @@ private:
     std::wstring text_;
     std::wstring hint_;
     TFont font_;
-    UniqueFont fontHandle_;
+    TFontHandle fontHandle_;
     TColor color_;
     UniqueBrush colorBrush_;
     TCursor cursor_ = TCursor::crDefault;

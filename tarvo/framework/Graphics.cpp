@@ -1,10 +1,32 @@
 #include "framework/Graphics.h"
 
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "framework/Handles.h"
 
 namespace fw {
+
+TFontHandle FontHandleFor(const TFont& Font) {
+    using Key = std::tuple<std::wstring, int, bool, bool, bool>;
+    static std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts;
+    const Key key{Font.Name, Font.Height, Font.Style.Bold, Font.Style.Italic, Font.Style.Underline};
+    if (TFontHandle shared = fonts[key].lock()) return shared;
+    LOGFONTW lf{};
+    lf.lfHeight = Font.Height;
+    lf.lfWeight = Font.Style.Bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = Font.Style.Italic;
+    lf.lfUnderline = Font.Style.Underline;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lstrcpynW(lf.lfFaceName, Font.Name.c_str(), LF_FACESIZE);
+    TFontHandle created(CreateFontIndirectW(&lf), [](HFONT font) {
+        if (font) DeleteObject(font);
+    });
+    fonts[key] = created;
+    return created;
+}
 
 int ScreenPixelsPerInch() {
     ScreenDC dc;

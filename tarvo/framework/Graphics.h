@@ -2,7 +2,9 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "framework/Handles.h"
 
@@ -27,6 +29,11 @@ struct TFont {
     TFontStyle Style;
     TColor Color = clWindowText();
 };
+
+// The GDI font of a TFont (its colour aside), shared by every control that uses the same one:
+// a build of many controls creates each font once. It goes with its last user.
+using TFontHandle = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+TFontHandle FontHandleFor(const TFont& Font);
 
 // The screen's pixels per inch (96 at 100%).
 int ScreenPixelsPerInch();

@@ -31,7 +31,6 @@ struct HandleCloser {
 template <class H, auto Close>
 using UniqueHandleOf = std::unique_ptr<std::remove_pointer_t<H>, HandleCloser<H, Close>>;
 
-using UniqueFont = UniqueHandleOf<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandleOf<HBRUSH, DeleteGdiObject>;
 using UniqueBitmap = UniqueHandleOf<HBITMAP, DeleteGdiObject>;
 using UniqueMenu = UniqueHandleOf<HMENU, DestroyMenuHandle>;

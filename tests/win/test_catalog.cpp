@@ -135,6 +135,9 @@ TEST_F(CatalogTest, AStartUpWithAnUnresolvableShortcutShowsItsMessageAndLeavesNo
     wintest::MessageBoxWatcher boxes;
     StartPanel();
     form->Show();  // as the message loop's start does
+    // A program the user starts may take the foreground; a test process started after another
+    // test's synthetic input is sometimes refused it under Wine, so it asks for it once more.
+    if (!Pump([&] { return !hookCalls.empty(); }, 2000)) SetForegroundWindow(form->Handle());
     ASSERT_TRUE(Pump([&] { return !hookCalls.empty(); }, 5000)) << "the application became active";
     Pump([] { return false; }, 300);
 

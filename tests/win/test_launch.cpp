@@ -225,7 +225,7 @@ TEST_F(LaunchTest, PropertiesIsOfferedOverAButtonOnlyAndAsksForTheShortcutsPrope
     form->PopupMenu->SetPopupComponent(b);
     form->Propmi->Click();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].mask, static_cast<ULONG>(SEE_MASK_FLAG_NO_UI));
+    EXPECT_EQ(requests[0].mask, static_cast<ULONG>(SEE_MASK_FLAG_NO_UI | SEE_MASK_INVOKEIDLIST));
     EXPECT_EQ(requests[0].verb, L"properties");
     EXPECT_EQ(requests[0].file, In(L"B.lnk"));
     EXPECT_EQ(requests[0].show, SW_SHOW);
