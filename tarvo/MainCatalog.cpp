@@ -63,9 +63,13 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
 
 void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
     fw::ComScope com;
-    fw::TShellLinkReader link;
-    if (!link.Created()) return;
+    // One link object for the folder, made at the first match: a folder without shortcuts (the
+    // first start's) needs none, and making one is the dearest step of a start.
+    std::optional<fw::TShellLinkReader> reader;
     for (fw::TFileSearch search(AFolder + L"\\*.lnk"); search.Found(); search.Next()) {
+        if (!reader) reader.emplace();
+        if (!reader->Created()) return;
+        fw::TShellLinkReader& link = *reader;
         const std::wstring name = search.Name();
         const std::wstring path = AFolder + L"\\" + name;
         std::wstring target, iconFile, description;

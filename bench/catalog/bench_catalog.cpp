@@ -18,28 +18,13 @@
 #include "framework/Forms.h"
 #include "framework/Shell.h"
 #include "tests/tools/ShortcutFiles.h"
+#include "Timing.h"
 
 namespace {
 
 constexpr int kShortcuts = 200;
 constexpr double kAim = 1.2;
 constexpr wchar_t kPrivateRoot[] = L"Software\\LumioCatalogBench";
-
-double NowMs() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Programs of the system folder, as the shortcuts of a real folder point at programs.
 std::vector<std::wstring> SystemPrograms() {
@@ -153,22 +138,22 @@ int wmain(int argc, wchar_t** argv) {
 
         std::vector<double> bare, build, ratios;
         for (int round = 0; round < rounds && status == 0; ++round) {
-            double start = NowMs();
+            double start = bench::NowMs();
             BareScan(folder);
-            const double bareMs = NowMs() - start;
+            const double bareMs = bench::NowMs() - start;
             app.ProcessMessages();
-            start = NowMs();
+            start = bench::NowMs();
             MainFrm->BuildButtons(folder);
-            const double buildMs = NowMs() - start;
+            const double buildMs = bench::NowMs() - start;
             app.ProcessMessages();
             bare.push_back(bareMs);
             build.push_back(buildMs);
             ratios.push_back(buildMs / bareMs);
         }
         if (status == 0) {
-            const double ratio = Median(ratios);
+            const double ratio = bench::Median(ratios);
             std::printf("%d shortcuts, %d rounds (medians): shell work alone %.1f ms, BuildButtons %.1f ms\n",
-                        kShortcuts, rounds, Median(bare), Median(build));
+                        kShortcuts, rounds, bench::Median(bare), bench::Median(build));
             std::printf("figure: catalog-build measured=%.2f aim=%.1f met=%s\n", ratio, kAim,
                         ratio <= kAim ? "yes" : "no");
         }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "Timing.h"
 #include "edgewatch/EdgeRecord.h"
 
 namespace {
@@ -121,12 +122,6 @@ bool RunRound(Variant& variant, HWND panel, const std::vector<POINT>& path) {
     return arrived;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -171,7 +166,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const Variant& v : variants) {
         const auto [least, most] = std::minmax_element(v.usPerMove.begin(), v.usPerMove.end());
         std::printf("  %-13s median %8.2f us  (rounds %.2f to %.2f)\n", v.name,
-                    Median(v.usPerMove), *least, *most);
+                    bench::Median(v.usPerMove), *least, *most);
     }
     // Each round runs the variants back to back: its ratios are free of the machine's drift.
     auto roundRatio = [&](const Variant& a, const Variant& b) {
@@ -179,7 +174,7 @@ int wmain(int argc, wchar_t** argv) {
         for (int round = 0; round < rounds; ++round) {
             ratios.push_back(a.usPerMove[round] / b.usPerMove[round]);
         }
-        return Median(ratios);
+        return bench::Median(ratios);
     };
     const double hook = roundRatio(variants[0], variants[1]);
     bench::PrintFigure("hook-input-vs-pass-through", bench::Text("%.3fx", hook), "<=1.05x",

@@ -11,38 +11,23 @@
 #include <vector>
 
 #include "Figure.h"
+#include "Timing.h"
 #include "Main.h"
 #include "framework/Forms.h"
 #include "framework/TimerResolution.h"
 
 namespace {
 
-double NowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The median length of Sleep(1) at the fine timer resolution that a slide runs at.
 double ShortestSleepMs() {
     fw::FineTimerResolution resolution;
     std::vector<double> lengths;
     for (int i = 0; i < 50; ++i) {
-        const double start = NowMs();
+        const double start = bench::NowMs();
         Sleep(1);
-        lengths.push_back(NowMs() - start);
+        lengths.push_back(bench::NowMs() - start);
     }
-    return Median(lengths);
+    return bench::Median(lengths);
 }
 
 }  // namespace
@@ -65,15 +50,15 @@ int wmain() {
         MainFrm->AnimateSpeed = speed;
         std::vector<double> in, out;
         for (int round = 0; round < 5; ++round) {
-            double start = NowMs();
+            double start = bench::NowMs();
             SendMessageW(MainFrm->Handle(), WM_SHOWPANEL, 0, 0);
-            in.push_back(NowMs() - start);
-            start = NowMs();
+            in.push_back(bench::NowMs() - start);
+            start = bench::NowMs();
             SendMessageW(MainFrm->Handle(), WM_HIDEPANEL, 0, 0);
-            out.push_back(NowMs() - start);
+            out.push_back(bench::NowMs() - start);
             app.ProcessMessages();
         }
-        return std::pair{Median(in), Median(out)};
+        return std::pair{bench::Median(in), bench::Median(out)};
     };
 
     // Speed 0 pauses not at all: what the moves alone take. And what the shortest pause takes.

@@ -2,6 +2,8 @@
 
 #include <psapi.h>
 
+#include "Timing.h"
+
 namespace bench {
 
 namespace {
@@ -9,13 +11,6 @@ namespace {
 constexpr DWORD kIdleTimeoutMs = 30000;
 constexpr DWORD kExitTimeoutMs = 15000;
 constexpr double kMiB = 1024.0 * 1024.0;
-
-double NowMs() {
-    LARGE_INTEGER frequency, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct WindowSearch {
     DWORD processId;
@@ -71,14 +66,14 @@ Launched LaunchAndClose(const std::wstring& program, const std::wstring& argumen
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
 
-    const double start = NowMs();
+    const double start = bench::NowMs();
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.c_str(), &startup, &process)) {
         result.error = L"cannot start " + program;
         return result;
     }
     const DWORD idle = WaitForInputIdle(process.hProcess, kIdleTimeoutMs);
-    const double idleAt = NowMs();
+    const double idleAt = bench::NowMs();
     const HWND window = FindProcessWindow(process.dwProcessId, windowClass);
 
     DWORD exitCode = 0;

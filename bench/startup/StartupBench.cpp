@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "Timing.h"
 #include "Imports.h"
 #include "Launch.h"
 #include "Shortcuts.h"
@@ -50,17 +51,11 @@ struct Round {
     Launched of[kPrograms];
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 template <class Measure>
 double MedianOver(const std::vector<Round>& rounds, Measure&& measure) {
     std::vector<double> values;
     for (const Round& round : rounds) values.push_back(measure(round));
-    return Median(values);
+    return bench::Median(values);
 }
 
 std::wstring ModuleFolder() {
