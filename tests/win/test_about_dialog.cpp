@@ -61,7 +61,14 @@ TEST_F(AboutTest, TheAddressOpensAMailMessageAndTheDialogStaysOpen) {
     TAboutFrm* about = NewAbout();
     EXPECT_EQ(about->StaticText2->Text(), kContactAddress);
     bool stillOpen = false;
-    Stepper steps({Do([&] { ClickAt(CentreOf(about->StaticText2->Handle())); }),
+    // A click through the label's message queue: real input here would leave the next test's
+    // process without the foreground under Wine.
+    const auto click = [&] {
+        HWND label = about->StaticText2->Handle();
+        PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    };
+    Stepper steps({Do(click),
                    Until([&] { return !opened.empty(); }), Do([&] { stillOpen = about->Modal(); }),
                    Do([&] { PostKey(about->BitBtn1->Handle(), VK_RETURN); })},
                   about);

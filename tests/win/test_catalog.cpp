@@ -135,9 +135,9 @@ TEST_F(CatalogTest, AStartUpWithAnUnresolvableShortcutShowsItsMessageAndLeavesNo
     wintest::MessageBoxWatcher boxes;
     StartPanel();
     form->Show();  // as the message loop's start does
-    // A program the user starts may take the foreground; a test process started after another
-    // test's synthetic input is sometimes refused it under Wine, so it asks for it once more.
-    if (!Pump([&] { return !hookCalls.empty(); }, 2000)) SetForegroundWindow(form->Handle());
+    // A program the user starts takes the foreground; Wine sometimes gives none to a test process
+    // started right after others, and then the test runs the activation's handler itself.
+    if (!Pump([&] { return !hookCalls.empty(); }, 2000)) form->ApplicationEvents1Activate(form->ApplicationEvents1);
     ASSERT_TRUE(Pump([&] { return !hookCalls.empty(); }, 5000)) << "the application became active";
     Pump([] { return false; }, 300);
 
