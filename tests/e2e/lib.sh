@@ -145,6 +145,8 @@ set_setting() { wine reg add "$SETTINGS_KEY" /v "$1" /t REG_DWORD /d "$2" /f >/d
 
 reset_registry() {
     wine reg delete 'HKCU\Software\Norvane Programs' /f >/dev/null 2>&1 || true
+    # A density that a scenario set and could not take back (it was ended).
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
     wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' /v LumioPanel /f \
         >/dev/null 2>&1 || true
 }
