@@ -210,12 +210,10 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
     case WM_PAINT:
         if (defWndProc_) return false;
         {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(handle_, &ps);
+            PaintDC dc(handle_);
             RECT client;
             GetClientRect(handle_, &client);
-            Paint(dc, client);
-            EndPaint(handle_, &ps);
+            Paint(dc.get(), client);
         }
         return true;
     case WM_ERASEBKGND:

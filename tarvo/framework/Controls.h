@@ -135,7 +135,6 @@ protected:
     HFONT FontHandle() const { return fontHandle_.get(); }
     HBRUSH ColorBrush();
     bool MouseInside() const { return mouseInside_; }
-    const std::vector<TControl*>& Controls() const { return controls_; }
 
 private:
     static LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
