@@ -123,32 +123,9 @@ inline POINT CentreOf(HWND Wnd) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// The real pointer moved to the screen point by the system's input, from a pixel away, so
-// that the window under it hears of a move even when the pointer was there already. Returns
-// once the system has the pointer there for a moment: a pointer event of the X server that was
-// still on its way (as at the start of a session) can take it back, and then it moves again.
-inline void PointerTo(POINT At) {
-    const auto absolute = [](LONG v, int metric) { return MulDiv(v, 65535, GetSystemMetrics(metric) - 1); };
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        INPUT input[2]{};
-        for (int i = 0; i < 2; ++i) {
-            input[i].type = INPUT_MOUSE;
-            input[i].mi.dx = absolute(At.x + 1 - i, SM_CXSCREEN);
-            input[i].mi.dy = absolute(At.y, SM_CYSCREEN);
-            input[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        }
-        SetCursorPos(At.x, At.y);
-        SendInput(2, input, sizeof(INPUT));
-        wintest::PumpMessages(30);
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == At.x && now.y == At.y) return;
-    }
-}
-
 // A click of the real pointer at the screen point, as the system's input.
 inline void ClickAt(POINT At, DWORD Down = MOUSEEVENTF_LEFTDOWN, DWORD Up = MOUSEEVENTF_LEFTUP) {
-    PointerTo(At);
+    EXPECT_TRUE(wintest::PointerTo(At));
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_MOUSE;
     input[0].mi.dwFlags = Down;

@@ -24,6 +24,40 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     }
 }
 
+namespace {
+
+bool CursorAt(POINT At) {
+    POINT now{};
+    GetCursorPos(&now);
+    return now.x == At.x && now.y == At.y;
+}
+
+// One absolute move by the system's input, so that the window under the pointer hears of it.
+// Wine's desktop process later replays the X server's crossing events of windows made or
+// destroyed under the pointer as input, which can take the system's pointer back while the X
+// pointer stays; GetCursorPos shows the X pointer once the position rests. So the move is
+// given time for such replays and then asserted once more with SetCursorPos.
+bool MoveAndSettle(POINT At) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(At.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(At.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+    PumpUntil([At] { return CursorAt(At); }, 1000);
+    PumpMessages(150);
+    SetCursorPos(At.x, At.y);
+    PumpMessages(30);
+    return CursorAt(At);
+}
+
+}  // namespace
+
+bool PointerTo(POINT At) {
+    if (CursorAt(At) && !MoveAndSettle({At.x + 1, At.y})) return false;
+    return MoveAndSettle(At);
+}
+
 // --- MessageBoxWatcher
 
 MessageBoxWatcher::MessageBoxWatcher() {

@@ -16,6 +16,11 @@ void PumpMessages(DWORD ms);
 // Dispatches messages until `done` holds or `timeoutMs` passes; returns whether it held.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
+// Moves the real pointer to the screen point by the system's input (from a pixel away when it
+// is there already, so that the window under it hears of a move) and returns whether it is
+// there once the input still on its way has come in.
+bool PointerTo(POINT At);
+
 // Closes, from a thread of its own, every message box of this process that appears while it
 // lives, and keeps the text that each one showed.
 class MessageBoxWatcher {

@@ -38,7 +38,7 @@ TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) 
         button->SetHint(L"Ярлык\r\nего описание");
         button->SetParent(form);
         form->Show();
-        PointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1});
+        EXPECT_TRUE(wintest::PointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
         PumpFor(100);
 
         HWND tip = form->HintHandle();
@@ -46,7 +46,7 @@ TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) 
         EXPECT_EQ(ClassOf(tip), TOOLTIPS_CLASSW);
         EXPECT_EQ(GetWindow(tip, GW_OWNER), form->Handle());
         const DWORD start = GetTickCount();
-        PointerTo(CentreOf(button->Handle()));
+        EXPECT_TRUE(wintest::PointerTo(CentreOf(button->Handle())));
         PumpFor(kPause / 3);
         EXPECT_FALSE(IsWindowVisible(tip)) << "not before the pause";
         const bool shown = Pump([&] { return IsWindowVisible(tip) != FALSE; }, kPause * 3);

@@ -14,16 +14,10 @@ namespace {
 constexpr DWORD kTimeoutMs = 5000;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-void SendMouse(DWORD flags, int x = 0, int y = 0) {
+void SendMouse(DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_MOVE) {
-        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dx = (x * 65536 + width - 1) / width;
-        input.mi.dy = (y * 65536 + height - 1) / height;
-        input.mi.dwFlags |= MOUSEEVENTF_ABSOLUTE;
-    }
     SendInput(1, &input, sizeof input);
 }
 
@@ -75,15 +69,7 @@ protected:
         app.ProcessMessages();
     }
 
-    void PointerTo(int x, int y) {
-        SendMouse(MOUSEEVENTF_MOVE, x, y);
-        wintest::PumpUntil([&] {
-            POINT at;
-            GetCursorPos(&at);
-            return at.x == x && at.y == y;
-        }, kTimeoutMs);
-        wintest::PumpMessages(50);
-    }
+    void PointerTo(int x, int y) { EXPECT_TRUE(wintest::PointerTo({x, y})); }
 
     bool WaitForEvents(size_t count) {
         return wintest::PumpUntil([&] { return events.size() >= count; }, kTimeoutMs);
