@@ -2,7 +2,7 @@
 # scripts/package on the built files: the zip is named after tarvo.exe's file version and holds
 # exactly the two programs as built, the two guides and SHA256SUMS.txt, whose sums hold. The
 # version resources in it are the build's: tarvo.exe carries the project's version in its fixed
-# part and its strings, edgewatch.dll the one of its own resource.
+# part and its strings, in a Russian resource, edgewatch.dll the one of its own resource.
 set -euo pipefail
 : "${LUMIO_BIN:?}" "${LUMIO_VERSION:?}"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -46,6 +46,7 @@ for program in ["tarvo.exe", "edgewatch.dll"]:
 tarvo = read_version(os.path.join(unpacked, "tarvo.exe"))
 for field in ["fixed.FileVersion", "fixed.ProductVersion", "FileVersion", "ProductVersion"]:
     expect(f"tarvo.exe {field}", tarvo.get(field), version)
+expect("tarvo.exe's version resource language", tarvo.get("Languages"), "0419")
 edgewatch = read_version(os.path.join(unpacked, "edgewatch.dll"))
 expect("edgewatch.dll FileVersion", edgewatch.get("FileVersion"),
        edgewatch.get("fixed.FileVersion"))

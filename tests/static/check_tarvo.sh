@@ -1,5 +1,6 @@
 # Static checks of tarvo.exe (objdump): machine, GUI subsystem, SetHook imported by name from
-# edgewatch.dll beside it, no MinGW runtime DLL imported (everything linked statically).
+# edgewatch.dll beside it, no MinGW runtime DLL imported (everything linked statically), the
+# delay-loaded libraries absent from the import table and their functions named as exported.
 set -euo pipefail
 : "${OBJDUMP:?}" "${LUMIO_BIN:?}" "${LUMIO_ARCH:?}"
 
@@ -30,6 +31,15 @@ check "SetHook imported by name from edgewatch.dll" grep -qx 'edgewatch.dll SetH
 check "edgewatch.dll lies beside tarvo.exe" test -f "$LUMIO_BIN/edgewatch.dll"
 no_runtime_dll() { ! grep -Eq '^(libstdc\+\+|libgcc|libwinpthread)' <<<"$dlls"; }
 check "no MinGW runtime DLL imported" no_runtime_dll
+not_at_start() { ! grep -Eq '^(shell32|version|winmm|msimg32)\.dll$' <<<"$dlls"; }
+check "shell32, version, winmm and msimg32 not imported at start-up" not_at_start
+# The delay-load helper looks a function up by the name in the image: the DLL's export name,
+# which on i686 has no stdcall decoration.
+delay_names() {
+    strings -a "$exe" | grep -Ex '(AlphaBlend|GetFileVersionInfoW|ShellExecuteExW|timeBeginPeriod)(@[0-9]+)?' | sort -u | xargs
+}
+check "delay-loaded functions named as their DLLs export them" \
+    test "$(delay_names)" = "AlphaBlend GetFileVersionInfoW ShellExecuteExW timeBeginPeriod"
 
 if ((failures)); then
     echo "imports of $exe:"; awk '{ print "  " $0 }' <<<"$dlls"
