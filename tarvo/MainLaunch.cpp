@@ -47,9 +47,7 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     const TBtndata* entry = EntryOf(button);
     if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
     const size_t index = static_cast<size_t>(entry - BtnList.data());
-    POINT corners[2] = {{0, 0}, {button->Width(), button->Height()}};
-    MapWindowPoints(button->Handle(), nullptr, corners, 2);
-    const RECT onScreen{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    const RECT onScreen = button->ScreenRect();
     if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
     // Read after the shell and any message: releases that came meanwhile fall in the interval.
     if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <utility>
 
 #include "framework/Dispatch.h"
 #include "framework/Exception.h"
@@ -93,9 +94,16 @@ TControl::~TControl() {
     ControlsById().erase(id_);
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
-    if (handle_ && !hint_.empty())
-        if (TForm* form = ParentForm()) form->RemoveHintTool(handle_);
+    if (HostHandle() && !hint_.empty())
+        if (TForm* form = ParentForm()) form->RemoveHintTool(HintTool());
     if (parent_) {
+        if (windowless_) {
+            const bool holding = HasMouseCapture();
+            if (parent_->captured_ == this) parent_->captured_ = nullptr;
+            if (parent_->hovered_ == this) parent_->hovered_ = nullptr;
+            if (holding) ReleaseCapture();
+            Invalidate();
+        }
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
@@ -136,10 +144,59 @@ TControl* TControl::FromId(int Id) {
 void TControl::CreateHandle() {
     TCreateParams params;
     CreateParams(params);
-    CreateWindowFrom(params);
-    CreateWnd();
-    if (!hint_.empty())
-        if (TForm* form = ParentForm()) form->SetHintTool(handle_, hint_);
+    windowless_ = params.Windowless;
+    if (windowless_)
+        Invalidate();
+    else {
+        CreateWindowFrom(params);
+        CreateWnd();
+    }
+    if (!hint_.empty() && HostHandle())
+        if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
+}
+
+HWND TControl::HostHandle() const {
+    if (!windowless_) return handle_;
+    return parent_ ? parent_->handle_ : nullptr;
+}
+
+THintTool TControl::HintTool() const {
+    if (!windowless_) return {handle_, 0, {}};
+    return {HostHandle(), static_cast<UINT_PTR>(id_),
+            {bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height}};
+}
+
+TControl* TControl::ControlAt(int X, int Y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const TControl* c = *it;
+        if (c->windowless_ && c->visible_ && X >= c->bounds_.Left && X < c->bounds_.Left + c->bounds_.Width &&
+            Y >= c->bounds_.Top && Y < c->bounds_.Top + c->bounds_.Height)
+            return *it;
+    }
+    return nullptr;
+}
+
+RECT TControl::ScreenRect() const {
+    POINT origin{0, 0};
+    if (HWND host = HostHandle()) ClientToScreen(host, &origin);
+    if (windowless_) origin.x += bounds_.Left, origin.y += bounds_.Top;
+    return {origin.x, origin.y, origin.x + bounds_.Width, origin.y + bounds_.Height};
+}
+
+void TControl::SetMouseCapture() {
+    HWND host = HostHandle();
+    if (!host) return;
+    ::SetCapture(host);
+    if (windowless_) parent_->captured_ = this;
+}
+
+void TControl::ReleaseMouseCapture() {
+    if (HasMouseCapture()) ReleaseCapture();
+}
+
+bool TControl::HasMouseCapture() const {
+    HWND host = HostHandle();
+    return host && GetCapture() == host && (!windowless_ || parent_->captured_ == this);
 }
 
 void TControl::CreateWindowFrom(TCreateParams& params) {
@@ -190,6 +247,8 @@ LRESULT CALLBACK TControl::StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
 }
 
 LRESULT TControl::Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    LRESULT routed = 0;
+    if (!controls_.empty() && RouteToWindowless(Msg, WParam, LParam, routed)) return routed;
     if (auto it = messageHandlers_.find(Msg); it != messageHandlers_.end()) {
         TMessage message{Msg, WParam, LParam, 0};
         it->second(message);
@@ -201,6 +260,7 @@ LRESULT TControl::Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 LRESULT TControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (windowless_) return 0;  // the parent's window does its default handling
     return defWndProc_ ? CallWindowProcW(defWndProc_, handle_, Msg, WParam, LParam)
                        : DefWindowProcW(handle_, Msg, WParam, LParam);
 }
@@ -214,6 +274,7 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
             RECT client;
             GetClientRect(handle_, &client);
             Paint(dc.get(), client);
+            PaintWindowless(dc.get(), dc.Area());
         }
         return true;
     case WM_ERASEBKGND:
@@ -269,12 +330,7 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
         Result = DefaultHandler(Msg, WParam, LParam);
         return true;
     case WM_MOUSEMOVE:
-        if (!mouseInside_) {
-            mouseInside_ = true;
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
-            TrackMouseEvent(&track);
-            MouseEnter();
-        }
+        if (!windowless_) TrackMouseInside();
         return false;
     case WM_MOUSELEAVE:
         mouseInside_ = false;
@@ -305,6 +361,104 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
 
 bool TControl::Reflected(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
+}
+
+void TControl::TrackMouseInside() {
+    if (mouseInside_) return;
+    mouseInside_ = true;
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+    TrackMouseEvent(&track);
+    MouseEnter();
+}
+
+void TControl::SetHovered(TControl* Child) {
+    if (hovered_ == Child) return;
+    if (hovered_) {
+        hovered_->mouseInside_ = false;
+        hovered_->MouseLeave();
+    }
+    hovered_ = Child;
+    if (hovered_) {
+        hovered_->mouseInside_ = true;
+        hovered_->MouseEnter();
+    }
+}
+
+// The mouse messages of this window that belong to a windowless child: the one holding the
+// mouse, else the one under the pointer (a disabled one swallows them). The child gets them in
+// its own coordinates; this window's default handling follows, so that a right button's
+// release still becomes WM_CONTEXTMENU, which then opens the child's menu.
+bool TControl::RouteToWindowless(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    switch (Msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        break;
+    case WM_MOUSELEAVE:
+        SetHovered(nullptr);
+        return false;
+    case WM_CAPTURECHANGED:
+        if (TControl* holder = std::exchange(captured_, nullptr)) {
+            LRESULT ignored = 0;
+            holder->WndProc(Msg, WParam, LParam, ignored);
+        }
+        return false;
+    case WM_CONTEXTMENU: {
+        if (LParam == -1) return false;
+        POINT at{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+        ScreenToClient(handle_, &at);
+        TControl* child = ControlAt(at.x, at.y);
+        if (!child || !child->enabled_) return false;
+        child->HandleContextMenu(LParam);
+        return true;
+    }
+    case WM_SETCURSOR: {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(handle_, &at);
+        TControl* child = ControlAt(at.x, at.y);
+        return child && child->WndProc(Msg, WParam, LParam, Result);
+    }
+    default:
+        return false;
+    }
+    const int x = GET_X_LPARAM(LParam), y = GET_Y_LPARAM(LParam);
+    TControl* under = ControlAt(x, y);
+    if (Msg == WM_MOUSEMOVE) {
+        TrackMouseInside();
+        SetHovered(under && under->enabled_ ? under : nullptr);
+    }
+    TControl* target = captured_ ? captured_ : under;
+    if (!target) return false;
+    if (target->enabled_) {
+        const LPARAM local = MAKELPARAM(x - target->bounds_.Left, y - target->bounds_.Top);
+        LRESULT ignored = 0;
+        target->WndProc(Msg, WParam, local, ignored);
+    }
+    Result = DefaultHandler(Msg, WParam, LParam);
+    return true;
+}
+
+void TControl::PaintWindowless(HDC DC, const RECT& Area) {
+    for (TControl* child : controls_) {
+        if (!child->windowless_ || !child->visible_) continue;
+        const TRectI& b = child->bounds_;
+        const RECT r{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+        RECT common;
+        if (!IntersectRect(&common, &r, &Area)) continue;
+        const int saved = SaveDC(DC);
+        IntersectClipRect(DC, r.left, r.top, r.right, r.bottom);
+        OffsetViewportOrgEx(DC, r.left, r.top, nullptr);
+        child->Paint(DC, RECT{0, 0, b.Width, b.Height});
+        RestoreDC(DC, saved);
+    }
 }
 
 bool TControl::HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -392,17 +546,27 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     if (AWidth == bounds_.Width && AHeight == bounds_.Height) flags |= SWP_NOSIZE;
     if (ALeft == bounds_.Left && ATop == bounds_.Top) flags |= SWP_NOMOVE;
+    if (windowless_) {
+        Invalidate();
+        bounds_ = {ALeft, ATop, AWidth, AHeight};
+        Invalidate();
+        if (!hint_.empty() && HostHandle())
+            if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
+        return;
+    }
     bounds_ = {ALeft, ATop, AWidth, AHeight};
     if (handle_) SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
 }
 
 int TControl::ClientWidth() const {
+    if (windowless_) return bounds_.Width;
     RECT r{};
     if (handle_) GetClientRect(handle_, &r);
     return r.right - r.left;
 }
 
 int TControl::ClientHeight() const {
+    if (windowless_) return bounds_.Height;
     RECT r{};
     if (handle_) GetClientRect(handle_, &r);
     return r.bottom - r.top;
@@ -444,10 +608,12 @@ void TControl::RefreshFont() {
 void TControl::SetEnabled(bool AEnabled) {
     enabled_ = AEnabled;
     if (handle_) EnableWindow(handle_, AEnabled);
+    if (windowless_) Invalidate();
 }
 
 void TControl::SetVisible(bool AVisible) {
     visible_ = AVisible;
+    if (windowless_) Invalidate();
     if (handle_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD))
         ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
 }
@@ -491,15 +657,26 @@ bool TControl::Focused() const {
 
 void TControl::SetHint(const std::wstring& AHint) {
     hint_ = AHint;
-    if (!handle_) return;
-    if (TForm* form = ParentForm()) form->SetHintTool(handle_, hint_);
+    if (!HostHandle()) return;
+    if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
 }
 
 void TControl::Update() {
+    if (windowless_) {
+        if (parent_) parent_->Update();
+        return;
+    }
     if (handle_) RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TControl::Invalidate() {
+    if (windowless_) {
+        if (HWND host = HostHandle()) {
+            const RECT r{bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+            InvalidateRect(host, &r, TRUE);
+        }
+        return;
+    }
     if (handle_) InvalidateRect(handle_, nullptr, TRUE);
 }
 

@@ -1,6 +1,9 @@
-// Windowed controls: one window per control, its events dispatched through one window procedure.
-// A parent reflects the notifications of its children (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
-// WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object.
+// Controls: one window per control, its events dispatched through one window procedure. A parent
+// reflects the notifications of its children (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
+// WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object. A windowless
+// control has no window: its parent paints it, hands it the mouse messages over its area (or
+// all of them while it holds the mouse), tracks the pointer's entering and leaving, and keeps
+// its hint as an area of the parent's window.
 #pragma once
 #include <windows.h>
 
@@ -11,6 +14,7 @@
 #include "framework/Classes.h"
 #include "framework/Graphics.h"
 #include "framework/Handles.h"
+#include "framework/Hints.h"
 
 namespace fw {
 
@@ -33,7 +37,12 @@ public:
     // Gives the control its parent; the window is made here, on the first call.
     void SetParent(TControl* AParent);
     TControl* Parent() const { return parent_; }
+    // The control's window; null for a windowless control.
     HWND Handle() const { return handle_; }
+    // The topmost visible windowless child at the point of this control's client area, or null.
+    TControl* ControlAt(int X, int Y) const;
+    // The control's area on the screen.
+    RECT ScreenRect() const;
     // The control ID of the window, unique in the process.
     int ControlId() const { return id_; }
     // The form this control sits on (itself for a form), or null.
@@ -113,6 +122,7 @@ protected:
         DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
         DWORD ExStyle = 0;
         HWND WndParent = nullptr;
+        bool Windowless = false;             // no window: the parent paints it and hands it the mouse
     };
     virtual void CreateParams(TCreateParams& Params);
     // Runs once the window of a control exists: for settings that need the window.
@@ -135,12 +145,23 @@ protected:
     HFONT FontHandle() const { return fontHandle_.get(); }
     HBRUSH ColorBrush();
     bool MouseInside() const { return mouseInside_; }
+    // The mouse held from a press to its release, for a windowed or windowless control.
+    void SetMouseCapture();
+    void ReleaseMouseCapture();
+    bool HasMouseCapture() const;
 
 private:
     static LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam);
     bool HandleContextMenu(LPARAM LParam);
     bool HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam);
+    void TrackMouseInside();
+    bool RouteToWindowless(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
+    void SetHovered(TControl* Child);
+    void PaintWindowless(HDC DC, const RECT& Area);
+    // The window that shows the control: its own, or its parent's for a windowless one.
+    HWND HostHandle() const;
+    THintTool HintTool() const;
     void AlignChildren();
     void RefreshFont();
     void ApplyTabOrder();
@@ -148,6 +169,9 @@ private:
 
     HWND handle_ = nullptr;
     WNDPROC defWndProc_ = nullptr;  // the class procedure of a subclassed standard control
+    bool windowless_ = false;
+    TControl* captured_ = nullptr;  // the windowless child holding the mouse
+    TControl* hovered_ = nullptr;   // the windowless child under the pointer
     int id_;
     TControl* parent_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;

@@ -158,13 +158,13 @@ void TForm::SetShowHint(bool AShowHint) {
     hints_.SetActive(AShowHint);
 }
 
-void TForm::SetHintTool(HWND Tool, const std::wstring& Text) {
+void TForm::SetHintTool(const THintTool& Tool, const std::wstring& Text) {
     hints_.SetTool(Tool, Text);
     hints_.SetActive(showHint_);
     if (Application) hints_.SetPause(Application->HintPause());
 }
 
-void TForm::RemoveHintTool(HWND Tool) {
+void TForm::RemoveHintTool(const THintTool& Tool) {
     hints_.RemoveTool(Tool);
 }
 

@@ -62,8 +62,8 @@ public:
     // Hints of the form's controls show only while ShowHint is on.
     void SetShowHint(bool AShowHint);
     bool ShowHint() const { return showHint_; }
-    void SetHintTool(HWND Tool, const std::wstring& Text);
-    void RemoveHintTool(HWND Tool);
+    void SetHintTool(const THintTool& Tool, const std::wstring& Text);
+    void RemoveHintTool(const THintTool& Tool);
     void SetHintPause(UINT Milliseconds);
     HWND HintHandle() const { return hints_.Handle(); }
 

@@ -60,6 +60,8 @@ public:
     PaintDC(const PaintDC&) = delete;
     PaintDC& operator=(const PaintDC&) = delete;
     HDC get() const { return dc_; }
+    // The area to paint.
+    const RECT& Area() const { return ps_.rcPaint; }
 
 private:
     HWND wnd_;

@@ -6,12 +6,19 @@ namespace fw {
 
 namespace {
 
-TOOLINFOW ToolInfo(HWND owner, HWND tool) {
+TOOLINFOW ToolInfo(HWND owner, const THintTool& tool) {
     TOOLINFOW info{};
     info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.hwnd = owner;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.uFlags = TTF_SUBCLASS;
+    if (tool.Id == 0) {
+        info.uFlags |= TTF_IDISHWND;
+        info.hwnd = owner;
+        info.uId = reinterpret_cast<UINT_PTR>(tool.Window);
+    } else {
+        info.hwnd = tool.Window;
+        info.uId = tool.Id;
+        info.rect = tool.Area;
+    }
     return info;
 }
 
@@ -32,7 +39,7 @@ void THintWindow::CreateTip() {
     SendMessageW(tip_, TTM_ACTIVATE, active_, 0);
 }
 
-void THintWindow::SetTool(HWND Tool, const std::wstring& Text) {
+void THintWindow::SetTool(const THintTool& Tool, const std::wstring& Text) {
     if (Text.empty()) {
         RemoveTool(Tool);
         return;
@@ -45,13 +52,14 @@ void THintWindow::SetTool(HWND Tool, const std::wstring& Text) {
         TOOLINFOW probe = ToolInfo(owner_, Tool);
         if (SendMessageW(tip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&probe))) {
             SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+            if (Tool.Id != 0) SendMessageW(tip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
             return;
         }
     }
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void THintWindow::RemoveTool(HWND Tool) {
+void THintWindow::RemoveTool(const THintTool& Tool) {
     if (!tip_) return;
     TOOLINFOW info = ToolInfo(owner_, Tool);
     SendMessageW(tip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));

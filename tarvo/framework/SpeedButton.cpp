@@ -14,7 +14,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {}
 
 void TSpeedButton::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
-    Params.OwnClassName = L"TSpeedButton";
+    Params.Windowless = true;
 }
 
 void TSpeedButton::SetFlat(bool AFlat) {
@@ -24,8 +24,8 @@ void TSpeedButton::SetFlat(bool AFlat) {
 
 bool TSpeedButton::PointerOver() const {
     POINT at;
-    RECT r;
-    if (!Handle() || !GetCursorPos(&at) || !GetWindowRect(Handle(), &r)) return false;
+    if (!GetCursorPos(&at)) return false;
+    const RECT r = ScreenRect();
     return PtInRect(&r, at) != FALSE;
 }
 
@@ -39,7 +39,7 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        SetCapture(Handle());
+        SetMouseCapture();
         if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) leftHeld_ = true;
         drawnDown_ = Down();
         Invalidate();
@@ -51,7 +51,7 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         const bool click = Msg == WM_LBUTTONUP && Down();
         // Let go before the events run: their handlers may open windows of their own.
         if (Msg == WM_LBUTTONUP) leftHeld_ = false;
-        if (!(WParam & kAnyButton) && GetCapture() == Handle()) ReleaseCapture();
+        if (!(WParam & kAnyButton)) ReleaseMouseCapture();
         drawnDown_ = false;
         Invalidate();
         const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);

@@ -5,10 +5,10 @@
 
 namespace fw {
 
-// A window of its own class: it holds the mouse from a button's press to its release, so the
-// release reaches it wherever the pointer is; it is drawn down while the left button is held
-// over it, and a left press released over it is a click (OnClick, after OnMouseUp). The glyph
-// is centred, with the colour of its bottom-left pixel transparent.
+// A windowless control, painted by its parent: it holds the mouse from a button's press to its
+// release, so the release reaches it wherever the pointer is; it is drawn down while the left
+// button is held over it, and a left press released over it is a click (OnClick, after
+// OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent.
 class TSpeedButton : public TControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);

@@ -27,8 +27,8 @@ start_panel
 probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
 windows=$(probe -c TMainFrm windows)
 rects=$(sed -nE 's/^ +child [^ ]+ class=(TPanel|TSpeedButton) .* rect=([^ ]+) .*/\1 \2/p' <<<"$windows" | xargs)
-expect_eq "the bar, its strip and the two buttons" \
-    "TPanel 0,0,1024,39 TPanel 160,1,58,35 TSpeedButton 160,6,29,29 TSpeedButton 189,6,29,29" "$rects"
+# The buttons are windowless: their places show in the pixels below.
+expect_eq "the bar and its strip" "TPanel 0,0,1024,39 TPanel 160,1,58,35" "$rects"
 
 painted() { shot=$(screenshot dpi120) && [[ $(color_at "$shot" $((189 + 4 + 10)) 20) == 0,0,255 ]]; }
 require "the buttons are painted" wait_for 10 painted

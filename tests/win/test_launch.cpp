@@ -65,17 +65,14 @@ protected:
         return nullptr;
     }
 
-    RECT ScreenRect(fw::TSpeedButton* Button) const {
-        RECT r;
-        GetWindowRect(Button->Handle(), &r);
-        return r;
-    }
+    RECT ScreenRect(fw::TSpeedButton* Button) const { return Button->ScreenRect(); }
 
-    // A press and a release on the button as its window receives them.
+    // A press and a release on the button as the strip's window receives them.
     void Click(fw::TSpeedButton* Button, UINT Down, UINT Up, WPARAM Held) {
-        SendMessageW(Button->Handle(), Down, Held, MAKELPARAM(11, 11));
+        const LPARAM at = MAKELPARAM(Button->Left() + 11, Button->Top() + 11);
+        SendMessageW(form->BtnsPanel->Handle(), Down, Held, at);
         pressedBetween = form->BtnPressed;
-        SendMessageW(Button->Handle(), Up, 0, MAKELPARAM(11, 11));
+        SendMessageW(form->BtnsPanel->Handle(), Up, 0, at);
     }
 
     std::vector<Request> requests;

@@ -75,12 +75,12 @@ protected:
         return wintest::PumpUntil([&] { return events.size() >= count; }, kTimeoutMs);
     }
 
-    // A pixel of the button as it is drawn now, in its own coordinates.
+    // A pixel of the button as it is drawn now on the form, in the button's coordinates.
     COLORREF Pixel(int x, int y) {
         button->Update();
-        HDC dc = GetDC(button->Handle());
-        const COLORREF colour = GetPixel(dc, x, y);
-        ReleaseDC(button->Handle(), dc);
+        HDC dc = GetDC(form->Handle());
+        const COLORREF colour = GetPixel(dc, button->Left() + x, button->Top() + y);
+        ReleaseDC(form->Handle(), dc);
         return colour;
     }
 
@@ -97,11 +97,11 @@ TEST_F(SpeedButtonTest, HoldsTheMouseFromPressToReleaseWhereverThePointerGoes) {
     PointerTo(120, 120);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(WaitForEvents(1));
-    EXPECT_EQ(GetCapture(), button->Handle());
+    EXPECT_EQ(GetCapture(), form->Handle()) << "the form holds the mouse for its windowless button";
     EXPECT_TRUE(button->Down());
     PointerTo(250, 160);
     EXPECT_FALSE(button->Down()) << "drawn up while the pointer is off it";
-    EXPECT_EQ(GetCapture(), button->Handle());
+    EXPECT_EQ(GetCapture(), form->Handle()) << "the form holds the mouse for its windowless button";
     SendMouse(MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(WaitForEvents(2));
     wintest::PumpMessages(100);
@@ -125,7 +125,7 @@ TEST_F(SpeedButtonTest, AnyMouseButtonIsHeldAndItsReleaseComesBackToTheButton) {
     PointerTo(120, 120);
     SendMouse(MOUSEEVENTF_MIDDLEDOWN);
     ASSERT_TRUE(WaitForEvents(1));
-    EXPECT_EQ(GetCapture(), button->Handle());
+    EXPECT_EQ(GetCapture(), form->Handle()) << "the form holds the mouse for its windowless button";
     EXPECT_FALSE(button->Down()) << "only the left button presses it";
     PointerTo(250, 160);
     SendMouse(MOUSEEVENTF_MIDDLEUP);

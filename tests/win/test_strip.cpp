@@ -34,12 +34,13 @@ protected:
         return nullptr;
     }
 
-    std::wstring ToolText(HWND Tool) const {
+    // The hint of a windowless button: an area of the strip's window, named by the button's ID.
+    std::wstring ToolText(const fw::TControl* Button) const {
         wchar_t text[256] = L"";
         TOOLINFOW info{};
         info.cbSize = sizeof info;
-        info.hwnd = form->Handle();
-        info.uId = reinterpret_cast<UINT_PTR>(Tool);
+        info.hwnd = form->BtnsPanel->Handle();
+        info.uId = static_cast<UINT_PTR>(Button->ControlId());
         info.lpszText = text;
         SendMessageW(form->HintHandle(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
         return text;
@@ -70,10 +71,10 @@ TEST_F(StripTest, EachShortcutGetsAButtonInItsSlotWithItsEntrysHintIconAndTheMen
         const fw::TRectI r = button->Bounds();
         EXPECT_EQ((std::vector<int>{r.Left, r.Top, r.Width, r.Height}), (std::vector<int>{e.left, 4, 23, 23}));
         EXPECT_EQ(button->Owner(), form->BtnsPanel);
-        EXPECT_EQ(GetParent(button->Handle()), form->BtnsPanel->Handle());
+        EXPECT_EQ(button->Parent(), form->BtnsPanel);
         EXPECT_FALSE(button->Flat());
         EXPECT_EQ(button->Hint(), e.hint);
-        EXPECT_EQ(ToolText(button->Handle()), e.hint);
+        EXPECT_EQ(ToolText(button), e.hint);
         EXPECT_EQ(button->GetPopupMenu(), form->PopupMenu);
         EXPECT_TRUE(button->Text().empty());
         // The 17 x 17 glyph: the icon at 16 x 16 in its top-left corner, white elsewhere.
@@ -90,9 +91,9 @@ TEST_F(StripTest, EachShortcutGetsAButtonInItsSlotWithItsEntrysHintIconAndTheMen
     EXPECT_EQ(form->BtnsPanel->Width(), 69);
     EXPECT_TRUE(form->ShowHint());
     EXPECT_EQ(app.HintPause(), 300u);
-    // The separator's slot holds no window: clicks, hints and the menu there are the strip's.
-    POINT middleOfSlot2{23 + 11, 4 + 11};
-    EXPECT_EQ(ChildWindowFromPointEx(form->BtnsPanel->Handle(), middleOfSlot2, CWP_ALL), form->BtnsPanel->Handle());
+    // The separator's slot holds no control: clicks, hints and the menu there are the strip's.
+    EXPECT_EQ(form->BtnsPanel->ControlAt(23 + 11, 4 + 11), nullptr);
+    EXPECT_NE(form->BtnsPanel->ControlAt(11, 4 + 11), nullptr);
 }
 
 TEST_F(StripTest, FlatLookAndHintSwitchFollowTheSettingsAtEachBuild) {
