@@ -1,5 +1,5 @@
-// The speed button under real mouse input: it holds the mouse from press to release, draws
-// its face and glyph, and a disabled one takes no clicks.
+// The windowless speed button under real mouse input: it holds the mouse from press to release,
+// draws its face and glyph, a disabled one takes no clicks, and its hint follows its area.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +168,24 @@ TEST_F(SpeedButtonTest, AFlatButtonShowsItsFrameOnlyWhileThePointerIsOverIt) {
     EXPECT_NE(Pixel(22, 22), face);
     PointerTo(300, 300);
     EXPECT_TRUE(wintest::PumpUntil([&] { return Pixel(0, 0) == face; }, kTimeoutMs)) << "gone with the pointer";
+}
+
+// The button has no window: its hint is an area of the form's window, which follows the button.
+TEST_F(SpeedButtonTest, ItsHintShowsOverItsAreaAndFollowsItsMoves) {
+    app.SetHintPause(100);
+    form->SetShowHint(true);
+    button->SetHint(L"Ярлык");
+    HWND tip = form->HintHandle();
+    ASSERT_NE(tip, nullptr);
+    const auto shown = [&] { return IsWindowVisible(tip) != FALSE; };
+    button->SetLeft(60);  // now at screen (160, 110) to (183, 133)
+    PointerTo(120, 120);
+    wintest::PumpMessages(400);
+    EXPECT_FALSE(shown()) << "not over the button's former place";
+    PointerTo(170, 120);
+    EXPECT_TRUE(wintest::PumpUntil(shown, kTimeoutMs)) << "over the button";
+    PointerTo(300, 300);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !shown(); }, kTimeoutMs)) << "gone with the pointer";
 }
 
 }  // namespace
