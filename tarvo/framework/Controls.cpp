@@ -151,8 +151,7 @@ void TControl::CreateHandle() {
         CreateWindowFrom(params);
         CreateWnd();
     }
-    if (!hint_.empty() && HostHandle())
-        if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
+    if (!hint_.empty()) PublishHint();
 }
 
 HWND TControl::HostHandle() const {
@@ -160,18 +159,25 @@ HWND TControl::HostHandle() const {
     return parent_ ? parent_->handle_ : nullptr;
 }
 
+RECT TControl::BoundsRect() const {
+    return {bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+}
+
 THintTool TControl::HintTool() const {
     if (!windowless_) return {handle_, 0, {}};
-    return {HostHandle(), static_cast<UINT_PTR>(id_),
-            {bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height}};
+    return {HostHandle(), static_cast<UINT_PTR>(id_), BoundsRect()};
+}
+
+void TControl::PublishHint() {
+    if (!HostHandle()) return;
+    if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
 }
 
 TControl* TControl::ControlAt(int X, int Y) const {
+    const POINT at{X, Y};
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const TControl* c = *it;
-        if (c->windowless_ && c->visible_ && X >= c->bounds_.Left && X < c->bounds_.Left + c->bounds_.Width &&
-            Y >= c->bounds_.Top && Y < c->bounds_.Top + c->bounds_.Height)
-            return *it;
+        const RECT r = (*it)->BoundsRect();
+        if ((*it)->windowless_ && (*it)->visible_ && PtInRect(&r, at)) return *it;
     }
     return nullptr;
 }
@@ -449,14 +455,13 @@ bool TControl::RouteToWindowless(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT
 void TControl::PaintWindowless(HDC DC, const RECT& Area) {
     for (TControl* child : controls_) {
         if (!child->windowless_ || !child->visible_) continue;
-        const TRectI& b = child->bounds_;
-        const RECT r{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+        const RECT r = child->BoundsRect();
         RECT common;
         if (!IntersectRect(&common, &r, &Area)) continue;
         const int saved = SaveDC(DC);
         IntersectClipRect(DC, r.left, r.top, r.right, r.bottom);
         OffsetViewportOrgEx(DC, r.left, r.top, nullptr);
-        child->Paint(DC, RECT{0, 0, b.Width, b.Height});
+        child->Paint(DC, RECT{0, 0, r.right - r.left, r.bottom - r.top});
         RestoreDC(DC, saved);
     }
 }
@@ -550,8 +555,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         Invalidate();
         bounds_ = {ALeft, ATop, AWidth, AHeight};
         Invalidate();
-        if (!hint_.empty() && HostHandle())
-            if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
+        if (!hint_.empty()) PublishHint();
         return;
     }
     bounds_ = {ALeft, ATop, AWidth, AHeight};
@@ -657,8 +661,7 @@ bool TControl::Focused() const {
 
 void TControl::SetHint(const std::wstring& AHint) {
     hint_ = AHint;
-    if (!HostHandle()) return;
-    if (TForm* form = ParentForm()) form->SetHintTool(HintTool(), hint_);
+    PublishHint();
 }
 
 void TControl::Update() {
@@ -672,7 +675,7 @@ void TControl::Update() {
 void TControl::Invalidate() {
     if (windowless_) {
         if (HWND host = HostHandle()) {
-            const RECT r{bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+            const RECT r = BoundsRect();
             InvalidateRect(host, &r, TRUE);
         }
         return;

@@ -161,7 +161,11 @@ private:
     void PaintWindowless(HDC DC, const RECT& Area);
     // The window that shows the control: its own, or its parent's for a windowless one.
     HWND HostHandle() const;
+    // The control's bounds in its parent's client coordinates.
+    RECT BoundsRect() const;
     THintTool HintTool() const;
+    // Gives the form the control's hint for where the control is now.
+    void PublishHint();
     void AlignChildren();
     void RefreshFont();
     void ApplyTabOrder();

@@ -65,8 +65,6 @@ protected:
         return nullptr;
     }
 
-    RECT ScreenRect(fw::TSpeedButton* Button) const { return Button->ScreenRect(); }
-
     // A press and a release on the button as the strip's window receives them.
     void Click(fw::TSpeedButton* Button, UINT Down, UINT Up, WPARAM Held) {
         const LPARAM at = MAKELPARAM(Button->Left() + 11, Button->Top() + 11);
@@ -129,7 +127,7 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
         for (const Step& step : s.steps) {
             fw::TSpeedButton* button = ButtonOf(step.button);
             ASSERT_TRUE(button);
-            const RECT r = ScreenRect(button);
+            const RECT r = button->ScreenRect();
             switch (step.where) {
             case Where::Middle: pointer = {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; break;
             case Where::TopLeft: pointer = {r.left, r.top}; break;
@@ -156,7 +154,7 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
 
 TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHandle) {
     fw::TSpeedButton* b = ButtonOf('B');
-    const RECT r = ScreenRect(b);
+    const RECT r = b->ScreenRect();
     pointer = {r.left + 3, r.top + 3};
     Click(b, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
     ASSERT_EQ(requests.size(), 1u);
@@ -179,7 +177,7 @@ TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
         bool message;
     };
     fw::TSpeedButton* a = ButtonOf('A');
-    const RECT r = ScreenRect(a);
+    const RECT r = a->ScreenRect();
     pointer = {r.left + 3, r.top + 3};
     for (const Case& c : {Case{{false, true}, {L"", L"open"}, false}, Case{{false, false}, {L"", L"open"}, true}}) {
         form->BuildButtons(L"");
