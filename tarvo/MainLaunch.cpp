@@ -41,6 +41,14 @@ void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int
 }
 
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
+    // The launch's message runs a message loop, in which the bar may be rebuilt or closed. The
+    // button goes on running its own code after this handler, so it is not freed meanwhile;
+    // nothing else that it does after the handler clears buttons.
+    ++buttonHandlers_;
+    struct Leave {
+        int& Count;
+        ~Leave() { --Count; }
+    } leave{buttonHandlers_};
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
@@ -50,7 +58,8 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     const RECT onScreen = button->ScreenRect();
     if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
     // Read after the shell and any message: releases that came meanwhile fall in the interval.
-    if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();
+    // A button cleared meanwhile stands for no entry any more.
+    if (button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {

@@ -54,8 +54,23 @@ void TMainFrm::LayOutStrip() {
 
 void TMainFrm::ClearButtons() {
     TStripUpdate update(Panel1);
-    for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i)
-        if (BtnsPanel->Components(i)->Tag > 0) delete BtnsPanel->Components(i);
+    if (buttonHandlers_ == 0) {
+        for (fw::TComponent* button : retiredButtons_) delete button;
+        retiredButtons_.clear();
+    }
+    for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i) {
+        auto* button = dynamic_cast<fw::TSpeedButton*>(BtnsPanel->Components(i));
+        if (!button || button->Tag <= 0) continue;
+        if (buttonHandlers_ == 0) {
+            delete button;
+            continue;
+        }
+        // Out of sight and of the strip's hints, and standing for no entry any more.
+        button->SetVisible(false);
+        button->SetHint(L"");
+        button->Tag = 0;
+        retiredButtons_.push_back(button);
+    }
     for (const TBtndata& entry : BtnList)
         if (entry.Icon) DestroyIcon(entry.Icon);
     BtnList.clear();
