@@ -1,8 +1,8 @@
 // The strip of buttons on the bar.
-#include <algorithm>
 
 #include "Main.h"
 #include "core/Separator.h"
+#include "core/SettingsTable.h"
 #include "framework/SpeedButton.h"
 
 // Turning the drawing off clears the window's visible style and turning it on sets it: only a
@@ -47,7 +47,7 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
 
 void TMainFrm::LayOutStrip() {
     SetShowHint(HintBtn);
-    fw::Application->SetHintPause(static_cast<UINT>(std::max(HintDelay, 0)));
+    fw::Application->SetHintPause(core::DelayMs(HintDelay));
     if (const auto left = core::StripLeft(BtnAlign, Panel1->Width(), BtnsPanel->Width(), LeftBtn, stripMetrics_))
         BtnsPanel->SetLeft(*left);
 }
