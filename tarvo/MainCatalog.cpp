@@ -55,10 +55,10 @@ TStoredOrder ReadStoredOrder() {
 
 void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     if (closing_) return;
+    ClearButtons();
     // Unfinished until its last step: an error or the close ends it as that.
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
     storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
-    ClearButtons();
     const bool listed = ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
     if (closing_) return;
     TStripUpdate update(Panel1);

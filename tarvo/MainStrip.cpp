@@ -74,4 +74,6 @@ void TMainFrm::ClearButtons() {
     for (const TBtndata& entry : BtnList)
         if (entry.Icon) DestroyIcon(entry.Icon);
     BtnList.clear();
+    // No entries, so no order to write (a second close, as the system sends one to each window).
+    storeKnowledge_.Build = core::TBuildOutcome::None;
 }
