@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -135,6 +136,20 @@ public:
         return lines;
     }
 
+    // The settings dialog showing another folder's shortcuts when the panel is closed.
+    void CloseWhileTheDialogShowsAnotherFolder() {
+        const std::wstring other = In(L"other");
+        ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+        WriteShortcut(L"other\\Editor.lnk", {.Target = kRegedit});
+        Stepper stepper({Until([] { return ParamsFrm && ParamsFrm->Modal(); }), Do([&] {
+                             ParamsFrm->SelectFolder = [other] { return std::optional<std::wstring>(other); };
+                             ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
+                             PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
+                         })});
+        form->N1Click(form->N1);
+        EXPECT_TRUE(stepper.Done());
+    }
+
     // A left click of the real pointer on the first button, with the bar in view.
     void ClickFirstButton() {
         form->Show();
@@ -159,7 +174,7 @@ TEST_P(StoredStateTest, WhatTheRunLeavesStored) {
                                                      : wintest::MessageBoxWatcher::PressOk);
     StartPanel();
     if (c.act) c.act(*this);
-    if (!c.closeAtTheBox) PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
+    if (!c.closeAtTheBox && !app.Terminated()) PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(Pump([&] { return app.Terminated(); }, 10000)) << "the panel ends";
     if (c.closeAtTheBox) {
         EXPECT_FALSE(boxes.Seen().empty()) << "the box was up";
@@ -211,6 +226,9 @@ const StoredStateCase kCases[] = {
          t.ClickFirstButton();
      },
      true, {}, {}},
+    // The shortcuts of a folder only tried in the dialog are not the stored folder's order.
+    {"CloseWhileTheDialogShowsAnotherFolder", nullptr,
+     [](StoredStateTest& t) { t.CloseWhileTheDialogShowsAnotherFolder(); }, false, {}, {}},
     {"AnimateSpeedHuge", [](StoredStateTest& t) { t.StoreRaw(kSettingsPath, L"AnimateSpeed", Dword(0x7FFFFFFF)); },
      [](StoredStateTest& t) {
          const DWORD start = GetTickCount();
