@@ -73,9 +73,6 @@ RawValue Text(const std::wstring& text) {
 
 class StoredStateTest;
 
-struct StoredStateCase;
-void PrintTo(const StoredStateCase& Case, std::ostream* Out);
-
 struct StoredStateCase {
     const char* name;
     // Changes the stored state and the folder before the start.
