@@ -165,8 +165,12 @@ TEST_P(StoredStateTest, WhatTheRunLeavesStored) {
     for (const auto& [name, value] : c.settingsAfter) expected.Settings[name] = value;
     if (!c.orderAfter.empty()) expected.Order = c.orderAfter;
 
-    // The close as the system sends it, to the panel's window, while the box is up.
-    const auto close = [](HWND) { PostMessageW(FindWindowW(L"TMainFrm", L"LumioPanel"), WM_CLOSE, 0, 0); };
+    // The close as taskkill sends it while the box is up: to the panel's window, then to the
+    // application's hidden window, which closes the panel again.
+    const auto close = [](HWND) {
+        PostMessageW(FindWindowW(L"TMainFrm", L"LumioPanel"), WM_CLOSE, 0, 0);
+        PostMessageW(FindWindowW(L"TApplication", L"Lumio Panel"), WM_CLOSE, 0, 0);
+    };
     wintest::MessageBoxWatcher boxes(c.closeAtTheBox ? wintest::MessageBoxWatcher::Answer(close)
                                                      : wintest::MessageBoxWatcher::PressOk);
     StartPanel();
