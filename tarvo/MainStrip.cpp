@@ -1,5 +1,4 @@
 // The strip of buttons on the bar.
-
 #include "Main.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
