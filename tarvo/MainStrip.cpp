@@ -36,11 +36,9 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     };
     button->SetBounds(core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch);
     button->SetFlat(FlatBtns);
-    button->Glyph().SetSize(m.GlyphSide, m.GlyphSide);
+    button->SetIconGlyph(entry.Icon, m.IconSide, m.GlyphSide);
     button->SetHint(entry.Description);
     button->SetPopupMenu(PopupMenu);
-    if (entry.Icon)
-        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon, m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
     button->SetParent(BtnsPanel);
 }
 
@@ -67,6 +65,7 @@ void TMainFrm::ClearButtons() {
         // Out of sight and of the strip's hints, and standing for no entry any more.
         button->SetVisible(false);
         button->SetHint(L"");
+        button->SetIconGlyph(nullptr, 0, 0);  // its entry's icon goes below
         button->Tag = 0;
         retiredButtons_.push_back(button);
     }

@@ -8,6 +8,19 @@ namespace {
 
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
+// The one bitmap that every icon glyph is drawn into at paint time, on the GUI thread.
+const TBitmap& IconCanvas(HICON Icon, int IconSide, int GlyphSide) {
+    static TBitmap canvas;
+    if (canvas.Width() != GlyphSide || canvas.Height() != GlyphSide) {
+        canvas.SetSize(GlyphSide, GlyphSide);
+    } else {
+        const RECT all{0, 0, GlyphSide, GlyphSide};
+        FillRect(canvas.Canvas(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    if (Icon) DrawIconEx(canvas.Canvas(), 0, 0, Icon, IconSide, IconSide, 0, nullptr, DI_NORMAL);
+    return canvas;
+}
+
 }  // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {}
@@ -92,13 +105,31 @@ void TSpeedButton::Paint(HDC DC, const RECT& Client) {
     } else if (Enabled() && MouseInside()) {
         DrawEdge(DC, &face, BDR_RAISEDINNER, BF_RECT);
     }
-    if (glyph_.Empty()) return;
-    const int w = glyph_.Width(), h = glyph_.Height();
+    const SIZE glyph = GlyphSize();
     const int shift = down ? 1 : 0;
-    const int x = (Client.right - Client.left - w) / 2 + shift;
-    const int y = (Client.bottom - Client.top - h) / 2 + shift;
-    const COLORREF transparent = GetPixel(glyph_.Canvas(), 0, h - 1);
-    TransparentBlt(DC, x, y, w, h, glyph_.Canvas(), 0, 0, w, h, transparent);
+    DrawGlyph(DC, (Client.right - Client.left - glyph.cx) / 2 + shift,
+              (Client.bottom - Client.top - glyph.cy) / 2 + shift);
+}
+
+void TSpeedButton::SetIconGlyph(HICON Icon, int IconSide, int GlyphSide) {
+    glyph_.SetSize(0, 0);
+    icon_ = Icon;
+    iconSide_ = IconSide;
+    iconGlyphSide_ = Icon ? GlyphSide : 0;
+    Invalidate();
+}
+
+SIZE TSpeedButton::GlyphSize() const {
+    if (iconGlyphSide_ > 0) return {iconGlyphSide_, iconGlyphSide_};
+    return glyph_.Empty() ? SIZE{0, 0} : SIZE{glyph_.Width(), glyph_.Height()};
+}
+
+void TSpeedButton::DrawGlyph(HDC DC, int X, int Y) const {
+    const SIZE size = GlyphSize();
+    if (size.cx <= 0 || size.cy <= 0) return;
+    const TBitmap& glyph = iconGlyphSide_ > 0 ? IconCanvas(icon_, iconSide_, iconGlyphSide_) : glyph_;
+    const COLORREF transparent = GetPixel(glyph.Canvas(), 0, size.cy - 1);
+    TransparentBlt(DC, X, Y, size.cx, size.cy, glyph.Canvas(), 0, 0, size.cx, size.cy, transparent);
 }
 
 }  // namespace fw

@@ -20,6 +20,15 @@ public:
 
     // Draw into Glyph().Canvas(), then Invalidate if the button is already shown.
     TBitmap& Glyph() { return glyph_; }
+    // An icon as the glyph instead, drawn at each paint: IconSide square at the top left of a
+    // white GlyphSide square, as if drawn into Glyph() of that size, so the button holds no GDI
+    // object of its own. The button does not own the icon; null takes it away.
+    void SetIconGlyph(HICON Icon, int IconSide, int GlyphSide);
+
+    // The glyph's size (0 x 0 without one), and the glyph drawn with its top left at (X, Y),
+    // its transparent colour leaving the DC as it is.
+    SIZE GlyphSize() const;
+    void DrawGlyph(HDC DC, int X, int Y) const;
 
     // Whether it is drawn pressed.
     bool Down() const;
@@ -35,6 +44,9 @@ private:
     bool PointerOver() const;
 
     TBitmap glyph_;
+    HICON icon_ = nullptr;
+    int iconSide_ = 0;
+    int iconGlyphSide_ = 0;
     bool flat_ = false;
     bool leftHeld_ = false;  // pressed on this button and not yet released
     bool drawnDown_ = false;

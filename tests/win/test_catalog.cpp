@@ -7,6 +7,8 @@
 
 #include "CatalogFixture.h"
 #include "WinTestSupport.h"
+#include "framework/Shell.h"
+#include "tests/tools/GuiObjects.h"
 #include "framework/Exception.h"
 
 namespace {
@@ -22,38 +24,8 @@ std::wstring Upper(std::wstring s) {
     return s;
 }
 
-struct GuiObjects {
-    DWORD Gdi, User;
-    bool operator==(const GuiObjects&) const = default;
-};
-
-BOOL CALLBACK CountWindow(HWND wnd, LPARAM count) {
-    ++*reinterpret_cast<DWORD*>(count);
-    EnumChildWindows(wnd, CountWindow, count);
-    return TRUE;
-}
-
-// This process's GDI and USER objects. Where GetGuiResources is not implemented (Wine), the
-// handle tables are walked: a handle value without its generation part finds the live object
-// of its slot. Icons and windows stand for the USER objects there.
-GuiObjects CountGuiObjects() {
-    SetLastError(ERROR_SUCCESS);
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (gdi != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
-        return {gdi, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)};
-    GuiObjects counts{0, 0};
-    for (UINT_PTR slot = 1; slot <= 0xFFFF; ++slot) {
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(slot))) ++counts.Gdi;
-        ICONINFO info;
-        if (GetIconInfo(reinterpret_cast<HICON>(slot), &info)) {
-            ++counts.User;
-            DeleteObject(info.hbmColor);
-            DeleteObject(info.hbmMask);
-        }
-    }
-    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&counts.User));
-    return counts;
-}
+using testfiles::CountGuiObjects;
+using testfiles::GuiObjects;
 
 std::vector<int32_t> Orders(const std::vector<TBtndata>& list) {
     std::vector<int32_t> orders;
@@ -213,6 +185,29 @@ TEST_F(CatalogTest, RebuildsLeaveNoGdiOrUserObjectBehind) {
     const GuiObjects last = CountGuiObjects();
     EXPECT_EQ(last.Gdi, first.Gdi);
     EXPECT_EQ(last.User, first.User);
+}
+
+TEST_F(CatalogTest, AButtonHoldsNoGdiObjectBesideItsIcon) {
+    constexpr DWORD kShortcuts = 40;
+    const std::wstring icon = WriteIcon(L"red.ico", kRed);
+    for (DWORD i = 0; i < kShortcuts; ++i)
+        WriteShortcut(L"Link" + std::to_wstring(i) + L".lnk", {.Target = kNotepad, .IconFile = icon});
+    // What the icons take by themselves.
+    const DWORD before = CountGuiObjects().Gdi;
+    std::vector<fw::UniqueIcon> icons;
+    for (DWORD i = 0; i < kShortcuts; ++i) icons.push_back(fw::ExtractSmallIcon(icon, 0));
+    const DWORD iconsAlone = CountGuiObjects().Gdi - before;
+    icons.clear();
+
+    StartPanel();  // an empty folder: no button
+    form->Show();
+    form->Update();
+    const DWORD empty = CountGuiObjects().Gdi;
+    form->BuildButtons(folder);
+    ASSERT_EQ(Buttons().size(), kShortcuts);
+    form->Update();  // every glyph drawn
+    const DWORD built = CountGuiObjects().Gdi;
+    EXPECT_LE(built - empty, iconsAlone + kShortcuts) << "at most one GDI object a button beside its icon";
 }
 
 struct UnreadableOrder {

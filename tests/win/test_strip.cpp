@@ -14,7 +14,7 @@ namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kFace = RGB(90, 100, 110);
 
 class StripTest : public CatalogTest {
 protected:
@@ -77,16 +77,25 @@ TEST_F(StripTest, EachShortcutGetsAButtonInItsSlotWithItsEntrysHintIconAndTheMen
         EXPECT_EQ(ToolText(button), e.hint);
         EXPECT_EQ(button->GetPopupMenu(), form->PopupMenu);
         EXPECT_TRUE(button->Text().empty());
-        // The 17 x 17 glyph: the icon at 16 x 16 in its top-left corner, white elsewhere.
-        fw::TBitmap& glyph = button->Glyph();
-        ASSERT_EQ(glyph.Width(), 17);
-        ASSERT_EQ(glyph.Height(), 17);
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 8, 8), e.colour);
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 15, 15), e.colour);
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 1, 1), kWhite) << "the icon's clear corner";
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 16, 8), kWhite);
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 8, 16), kWhite);
-        EXPECT_EQ(GetPixel(glyph.Canvas(), 0, 16), kWhite) << "the transparent colour";
+        // The 17 x 17 glyph: the icon at 16 x 16 in its top-left corner, the rest transparent.
+        const SIZE size = button->GlyphSize();
+        ASSERT_EQ((std::vector<LONG>{size.cx, size.cy}), (std::vector<LONG>{17, 17}));
+        // Drawn, as on the bar, onto a surface in the screen's format.
+        const fw::ScreenDC screen;
+        const fw::UniqueMemoryDC face(CreateCompatibleDC(screen.get()));
+        const fw::UniqueBitmap faceBitmap(CreateCompatibleBitmap(screen.get(), 17, 17));
+        const HGDIOBJ previous = SelectObject(face.get(), faceBitmap.get());
+        const RECT all{0, 0, 17, 17};
+        const fw::UniqueBrush faceBrush(CreateSolidBrush(kFace));
+        FillRect(face.get(), &all, faceBrush.get());
+        button->DrawGlyph(face.get(), 0, 0);
+        EXPECT_EQ(GetPixel(face.get(), 8, 8), e.colour);
+        EXPECT_EQ(GetPixel(face.get(), 15, 15), e.colour);
+        EXPECT_EQ(GetPixel(face.get(), 1, 1), kFace) << "the icon's clear corner";
+        EXPECT_EQ(GetPixel(face.get(), 16, 8), kFace);
+        EXPECT_EQ(GetPixel(face.get(), 8, 16), kFace);
+        EXPECT_EQ(GetPixel(face.get(), 0, 16), kFace);
+        SelectObject(face.get(), previous);
     }
     EXPECT_EQ(form->BtnsPanel->Width(), 69);
     EXPECT_TRUE(form->ShowHint());
