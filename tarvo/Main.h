@@ -82,7 +82,8 @@ public:
     // The mouse hook installation; the edge hook library's SetHook unless a test replaces it.
     std::function<bool(HWND Wnd, int Height)> InstallHook;
     // The resolve step of the shortcut scan, given the link object with the shortcut at Path
-    // loaded; the link object's own Resolve unless a test replaces it.
+    // loaded; the link object's own Resolve unless a test replaces it. It runs on the scan's
+    // worker threads, several at a time.
     std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
     // The shell call of a launch or a Properties request, ShellExecuteExW; the system's tick
     // count; the pointer's screen position. A test may replace them.

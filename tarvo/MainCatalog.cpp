@@ -1,6 +1,5 @@
 // The panel's entries: the shortcut folder read into BtnList and put in the stored order.
 #include <exception>
-#include <optional>
 
 #include "Main.h"
 #include "SettingsStore.h"
@@ -11,6 +10,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
+#include "framework/ShortcutReading.h"
 
 namespace {
 
@@ -68,42 +68,30 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
 }
 
 bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
-    fw::ComScope com;
-    // One link object for the folder, made at the first match: a folder without shortcuts (the
-    // first start's) needs none, and making one is the dearest step of a start.
-    std::optional<fw::TShellLinkReader> reader;
+    std::vector<std::wstring> names;
     fw::TFileSearch search(AFolder + L"\\*.lnk");
-    for (; search.Found(); search.Next()) {
-        if (!reader) reader.emplace();
-        if (!reader->Created()) return false;
-        fw::TShellLinkReader& link = *reader;
-        const std::wstring name = search.Name();
-        const std::wstring path = AFolder + L"\\" + name;
-        std::wstring target, iconFile, description;
-        int iconIndex = 0;
-        // A file that is no shortcut leaves the previous one's data in the link object.
-        if (link.Load(path)) {
-            if (!ResolveShortcut(link, path)) fw::ShowMessage(path);
-            // The panel was closed while the message was up: what is left is not read.
-            if (closing_) return false;
-            target = link.Path();
-            iconFile = link.IconLocation(iconIndex);
-            description = link.Description();
-        }
-        if (iconFile.empty()) iconFile = target;
-        fw::UniqueIcon icon = iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, iconIndex);
-        TBtndata entry;
-        entry.FileName = path;
-        entry.Target = target.empty() ? path : target;
-        entry.Description = core::ButtonHint(name, description, DescHint);
-        entry.Icon = icon.release();
-        BtnList.push_back(std::move(entry));
-    }
+    for (; search.Found(); search.Next()) names.push_back(search.Name());
     // The search's last call left its reason: the end of the listing, or a folder without a
     // match; anything else (no such folder, a file, a drive or share out of reach) is a folder
     // that could not be listed.
     const DWORD end = GetLastError();
-    return end == ERROR_NO_MORE_FILES || end == ERROR_FILE_NOT_FOUND;
+    const bool listed = end == ERROR_NO_MORE_FILES || end == ERROR_FILE_NOT_FOUND;
+    std::vector<std::wstring> paths;
+    paths.reserve(names.size());
+    for (const std::wstring& name : names) paths.push_back(AFolder + L"\\" + name);
+    const bool read = fw::ReadShortcuts(paths, ResolveShortcut, [&](size_t Index, fw::TShortcutRead& Link) {
+        if (!Link.Resolved) fw::ShowMessage(paths[Index]);
+        // The panel was closed while the message was up: what is left is not taken.
+        if (closing_) return false;
+        TBtndata entry;
+        entry.FileName = paths[Index];
+        entry.Target = Link.Target.empty() ? paths[Index] : Link.Target;
+        entry.Description = core::ButtonHint(names[Index], Link.Description, DescHint);
+        entry.Icon = Link.Icon.release();
+        BtnList.push_back(std::move(entry));
+        return true;
+    });
+    return read && listed;
 }
 
 void TMainFrm::ApplyStoredOrder() {

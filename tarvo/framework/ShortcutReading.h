@@ -1,0 +1,38 @@
+// Shortcut files read on worker threads, each with a COM apartment and a link object of its own,
+// and handed to the calling thread one by one in the order asked for.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Handles.h"
+#include "framework/Shell.h"
+
+namespace fw {
+
+// What a shortcut file gives: the link's target, description and icon. A file that is no
+// shortcut gives no target and no description, and the icon its own association gives it.
+struct TShortcutRead {
+    bool Resolved = true;  // false only if the resolve step ran and failed
+    std::wstring Target;   // empty too for a link to something that is no file
+    std::wstring Description;
+    UniqueIcon Icon;  // from the icon location, else from the target, else the file's association
+};
+
+// The resolve step, given a link object with the shortcut at Path loaded. It runs on the
+// workers, several at a time.
+using TResolveStep = std::function<bool(TShellLinkReader& Link, const std::wstring& Path)>;
+// Takes what file Index of the paths gave; false stops the reading.
+using TTakeShortcut = std::function<bool(size_t Index, TShortcutRead& Read)>;
+
+// Reads every file of Paths and hands each to Take on the calling thread, in the order of
+// Paths, as soon as it and those before it are read. Waiting for them, the calling thread
+// handles its paint messages only (and what other threads send it, as every wait on messages
+// does). Whether every file was handed over: false if Take stopped it or no link object could
+// be made; what was not handed over is dropped.
+bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TResolveStep& Resolve, const TTakeShortcut& Take);
+
+}  // namespace fw
