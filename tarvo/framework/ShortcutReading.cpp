@@ -1,8 +1,6 @@
 #include "framework/ShortcutReading.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 namespace fw {
 
@@ -10,6 +8,8 @@ namespace {
 
 // More workers than this gain nothing: the shell's own locks serialise the rest.
 constexpr DWORD kMostWorkers = 8;
+// A worker's stack: room for the shell's calls, not the program's default of a main thread.
+constexpr SIZE_T kWorkerStack = 256 * 1024;
 
 // Wine's icon extraction now and then gives nothing while other threads extract too: one that
 // gives no icon is repeated with no other extraction running.
@@ -62,71 +62,141 @@ TShortcutRead ReadShortcut(TShellLinkReader& Link, const std::wstring& Path, con
     return read;
 }
 
-// The files shared by the workers: each takes the next one not taken until none is left.
+// The files of one reading. The pool's lock guards every field but the paths, the resolve step
+// and the progress event.
 struct TReadJob {
     const std::vector<std::wstring>& Paths;
     const TResolveStep& Resolve;
     std::vector<TShortcutRead> Reads;
-    std::vector<std::atomic<bool>> Done;
-    std::atomic<size_t> Next{0};
-    std::atomic<bool> Stop{false};
-    std::atomic<DWORD> Running{0};
+    std::vector<bool> Done;
+    size_t Next = 0;
+    size_t InFlight = 0;
+    bool Stopped = false;
     UniqueHandleOf<HANDLE, CloseHandle> Progress{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 
     TReadJob(const std::vector<std::wstring>& paths, const TResolveStep& resolve)
         : Paths(paths), Resolve(resolve), Reads(paths.size()), Done(paths.size()) {}
+    bool HasWork() const { return !Stopped && Next < Paths.size(); }
 };
 
-DWORD WINAPI ReadWorker(void* Parameter) {
-    auto& job = *static_cast<TReadJob*>(Parameter);
-    try {
-        const ComScope com;
-        TShellLinkReader link;
-        // A worker without a link object takes no file: the others read them.
-        if (link.Created()) {
-            for (size_t i; !job.Stop && (i = job.Next++) < job.Paths.size();) {
-                job.Reads[i] = ReadShortcut(link, job.Paths[i], job.Resolve);
-                job.Done[i] = true;
-                SetEvent(job.Progress.get());
-            }
-        }
-    } catch (...) {
-        // The file it had taken stays unread, and so the reading unfinished.
-    }
-    --job.Running;
-    SetEvent(job.Progress.get());
-    return 0;
-}
-
-// The workers over a job; they are stopped and waited for when it goes.
-class TReadWorkers {
+// The workers, made at the first reading and kept for the process's life: each keeps its COM
+// apartment and link object (under Wine each also keeps the display connection that its
+// apartment's window opens). A worker takes the next file of the latest job that has any: a
+// reading started inside another one's message box is served first.
+class TReaderPool {
 public:
-    explicit TReadWorkers(TReadJob& Job) : job_(Job) {
+    static TReaderPool& Instance() {
+        static TReaderPool* pool = new TReaderPool;  // never destroyed: its threads run on to the end
+        return *pool;
+    }
+
+    void Add(TReadJob& Job) {
+        TLock lock(lock_);
+        jobs_.push_back(&Job);
+        WakeAllConditionVariable(&work_);
+    }
+
+    // Takes the job out once no worker is reading one of its files any more.
+    void Remove(TReadJob& Job) {
+        TLock lock(lock_);
+        Job.Stopped = true;
+        jobs_.erase(std::find(jobs_.begin(), jobs_.end(), &Job));
+        while (Job.InFlight > 0) SleepConditionVariableCS(&idle_, &lock_, INFINITE);
+    }
+
+    // Whether file Index of the job is read; false with Lost set if it never will be, there
+    // being no worker with a link object.
+    bool IsRead(const TReadJob& Job, size_t Index, bool& Lost) {
+        TLock lock(lock_);
+        Lost = !Job.Done[Index] && workers_ == 0;
+        return Job.Done[Index];
+    }
+
+private:
+    class TLock {
+    public:
+        explicit TLock(CRITICAL_SECTION& Section) : section_(Section) { EnterCriticalSection(&section_); }
+        ~TLock() { LeaveCriticalSection(&section_); }
+        TLock(const TLock&) = delete;
+        TLock& operator=(const TLock&) = delete;
+
+    private:
+        CRITICAL_SECTION& section_;
+    };
+
+    TReaderPool() {
+        InitializeCriticalSection(&lock_);
         SYSTEM_INFO system;
         GetSystemInfo(&system);
-        const size_t count = std::min<size_t>({system.dwNumberOfProcessors, kMostWorkers, Job.Paths.size()});
-        for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
-            ++job_.Running;
-            const HANDLE thread = CreateThread(nullptr, 0, ReadWorker, &job_, 0, nullptr);
+        const DWORD count = std::max<DWORD>(1, std::min(system.dwNumberOfProcessors, kMostWorkers));
+        TLock lock(lock_);
+        for (DWORD i = 0; i < count; ++i) {
+            const HANDLE thread =
+                CreateThread(nullptr, kWorkerStack, Work, this, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
             if (thread) {
-                threads_.push_back(thread);
-            } else {
-                --job_.Running;
+                CloseHandle(thread);
+                ++workers_;
             }
         }
     }
-    ~TReadWorkers() {
-        job_.Stop = true;
-        if (!threads_.empty())
-            WaitForMultipleObjects(static_cast<DWORD>(threads_.size()), threads_.data(), TRUE, INFINITE);
-        for (HANDLE thread : threads_) CloseHandle(thread);
+
+    static DWORD WINAPI Work(void* Pool) {
+        static_cast<TReaderPool*>(Pool)->Serve();
+        return 0;
     }
-    TReadWorkers(const TReadWorkers&) = delete;
-    TReadWorkers& operator=(const TReadWorkers&) = delete;
+
+    void Serve() {
+        const ComScope com;
+        TShellLinkReader link;
+        TLock lock(lock_);
+        if (!link.Created()) {
+            // The files are the other workers'; with none left, the readings waiting are told.
+            if (--workers_ == 0)
+                for (TReadJob* job : jobs_) SetEvent(job->Progress.get());
+            return;
+        }
+        for (;;) {
+            const auto job = std::find_if(jobs_.rbegin(), jobs_.rend(), [](TReadJob* j) { return j->HasWork(); });
+            if (job == jobs_.rend()) {
+                SleepConditionVariableCS(&work_, &lock_, INFINITE);
+                continue;
+            }
+            TReadJob& taken = **job;
+            const size_t index = taken.Next++;
+            ++taken.InFlight;
+            LeaveCriticalSection(&lock_);
+            TShortcutRead read;
+            try {
+                read = ReadShortcut(link, taken.Paths[index], taken.Resolve);
+            } catch (...) {
+                // What could not be read is handed over as a file that is no shortcut.
+            }
+            EnterCriticalSection(&lock_);
+            taken.Reads[index] = std::move(read);
+            taken.Done[index] = true;
+            --taken.InFlight;
+            SetEvent(taken.Progress.get());
+            WakeAllConditionVariable(&idle_);
+        }
+    }
+
+    CRITICAL_SECTION lock_;
+    CONDITION_VARIABLE work_ = CONDITION_VARIABLE_INIT;
+    CONDITION_VARIABLE idle_ = CONDITION_VARIABLE_INIT;
+    std::vector<TReadJob*> jobs_;
+    DWORD workers_ = 0;  // those with a link object, or still making theirs
+};
+
+// A job among the pool's while it lives.
+class TPooledJob {
+public:
+    explicit TPooledJob(TReadJob& Job) : job_(Job) { TReaderPool::Instance().Add(job_); }
+    ~TPooledJob() { TReaderPool::Instance().Remove(job_); }
+    TPooledJob(const TPooledJob&) = delete;
+    TPooledJob& operator=(const TPooledJob&) = delete;
 
 private:
     TReadJob& job_;
-    std::vector<HANDLE> threads_;
 };
 
 // Waits until Event is set, handling the thread's paint messages meanwhile.
@@ -143,10 +213,11 @@ bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TResolveStep& R
     if (Paths.empty()) return true;
     TReadJob job(Paths, Resolve);
     if (!job.Progress) return false;
-    TReadWorkers workers(job);
+    const TPooledJob pooled(job);
     for (size_t i = 0; i < Paths.size(); ++i) {
-        while (!job.Done[i]) {
-            if (job.Running == 0 && !job.Done[i]) return false;
+        bool lost = false;
+        while (!TReaderPool::Instance().IsRead(job, i, lost)) {
+            if (lost) return false;
             WaitPainting(job.Progress.get());
         }
         if (!Take(i, job.Reads[i])) return false;
