@@ -1,6 +1,9 @@
 // Measures BuildButtons over a folder of 200 shortcuts against a bare loop that does only the
-// shell work of the same scan (load, resolve, target path, icon location, icon, description),
-// side by side in rounds; the figure is the median of the rounds' ratios.
+// shell work of the same scan (load, resolve, target path, icon location, icon, description)
+// serially, and BuildButtons over 1,000 shortcuts against the same over 200; each pair back to
+// back in every round, the order turning round from round to round; the figures are the medians
+// of the rounds' ratios. Also the GDI objects that a button holds beside its icon, from the walk
+// of the handle table.
 //
 //   bench_catalog [ROUNDS]      default 9
 //
@@ -11,19 +14,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Figure.h"
 #include "Main.h"
+#include "SerialShellWork.h"
+#include "Timing.h"
 #include "framework/Forms.h"
 #include "framework/Shell.h"
+#include "framework/ShortcutReading.h"
+#include "tests/tools/GuiObjects.h"
 #include "tests/tools/ShortcutFiles.h"
-#include "Timing.h"
 
 namespace {
 
 constexpr int kShortcuts = 200;
-constexpr double kAim = 1.2;
+constexpr int kManyShortcuts = 1000;
 constexpr wchar_t kPrivateRoot[] = L"Software\\LumioCatalogBench";
 
 // Programs of the system folder, as the shortcuts of a real folder point at programs.
@@ -38,10 +46,10 @@ std::vector<std::wstring> SystemPrograms() {
 }
 
 // The shortcuts: half with an icon location, half taking the target's icon; a description each.
-bool WriteFolder(const std::wstring& folder, std::vector<std::wstring>& targets) {
+bool WriteFolder(const std::wstring& folder, int count, std::vector<std::wstring>& targets) {
     const std::vector<std::wstring> programs = SystemPrograms();
-    if (programs.empty()) return false;
-    for (int i = 0; i < kShortcuts; ++i) {
+    if (programs.empty() || !CreateDirectoryW(folder.c_str(), nullptr)) return false;
+    for (int i = 0; i < count; ++i) {
         testfiles::TShortcut link;
         link.Target = programs[static_cast<size_t>(i) % programs.size()];
         link.Arguments = L"/n" + std::to_wstring(i);
@@ -68,29 +76,46 @@ void StoreOrder(const std::vector<std::wstring>& targets) {
     RegCloseKey(key);
 }
 
-// The shell work of one scan and nothing else; the icons go at the end, as a rebuild frees the
-// previous build's.
-void BareScan(const std::wstring& folder) {
-    std::vector<fw::UniqueIcon> icons;
-    fw::ComScope com;
-    fw::TShellLinkReader link;
-    for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next()) {
-        const std::wstring path = folder + L"\\" + search.Name();
-        if (!link.Load(path)) continue;
-        link.Resolve();
-        const std::wstring target = link.Path();
-        int index = 0;
-        std::wstring iconFile = link.IconLocation(index);
-        if (iconFile.empty()) iconFile = target;
-        icons.push_back(iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, index));
-        link.Description();
-    }
-}
-
 void RemoveFolder(const std::wstring& folder) {
     for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next())
         DeleteFileW((folder + L"\\" + search.Name()).c_str());
     RemoveDirectoryW(folder.c_str());
+}
+
+// The panel's reading of the folder alone: the workers' shell work, taken in order and dropped.
+void ParallelReading(const std::wstring& folder) {
+    std::vector<std::wstring> paths;
+    for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next())
+        paths.push_back(folder + L"\\" + search.Name());
+    fw::ReadShortcuts(paths, [](fw::TShellLinkReader& link, const std::wstring&) { return link.Resolve(); },
+                      [](size_t, fw::TShortcutRead&) { return true; });
+}
+
+double TimeMs(const std::function<void()>& work) {
+    const double start = bench::NowMs();
+    work();
+    return bench::NowMs() - start;
+}
+
+// GDI objects a button holds beside its icon: the counts with the strip built, with its icons
+// alone (taken out of the entries before the buttons go) and with neither.
+double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
+    MainFrm->BuildButtons(folder);
+    MainFrm->Update();  // every glyph drawn once
+    app.ProcessMessages();
+    const DWORD built = testfiles::CountGuiObjects().Gdi;
+    std::vector<fw::UniqueIcon> icons;
+    size_t buttons = 0;
+    for (TBtndata& entry : MainFrm->BtnList) {
+        if (!entry.Icon) continue;
+        icons.emplace_back(entry.Icon);
+        entry.Icon = nullptr;
+        ++buttons;
+    }
+    MainFrm->ClearButtons();
+    app.ProcessMessages();
+    const DWORD iconsAlone = testfiles::CountGuiObjects().Gdi;
+    return buttons ? (static_cast<double>(built) - iconsAlone) / static_cast<double>(buttons) : 0;
 }
 
 }  // namespace
@@ -109,18 +134,17 @@ int wmain(int argc, wchar_t** argv) {
 
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"lumio-catalog-bench-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-    std::vector<std::wstring> targets;
-    if (!WriteFolder(folder, targets)) {
-        std::fprintf(stderr, "cannot write the shortcut folder\n");
-        RemoveFolder(folder);
-        return 1;
+    const std::wstring base = std::wstring(temp) + L"lumio-catalog-bench-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring folder = base + L"-200", many = base + L"-1000";
+    std::vector<std::wstring> targets, manyTargets;
+    int status = 0;
+    if (!WriteFolder(folder, kShortcuts, targets) || !WriteFolder(many, kManyShortcuts, manyTargets)) {
+        std::fprintf(stderr, "cannot write the shortcut folders\n");
+        status = 1;
     }
     StoreOrder(targets);
 
-    int status = 0;
-    {
+    if (status == 0) {
         fw::TApplication app;
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
@@ -128,39 +152,60 @@ int wmain(int argc, wchar_t** argv) {
         MainFrm->InstallHook = [](HWND, int) { return true; };
         MainFrm->Show();
         app.ProcessMessages();
-        MainFrm->BuildButtons(folder);  // warms the caches of both
-        BareScan(folder);
+        MainFrm->BuildButtons(folder);  // warms the caches of all three
+        MainFrm->BuildButtons(many);
+        bench::SerialShellWork(folder);
         app.ProcessMessages();
-        if (MainFrm->BtnList.size() != static_cast<size_t>(kShortcuts + kShortcuts / 20)) {
+        if (MainFrm->BtnList.size() != static_cast<size_t>(kManyShortcuts + kShortcuts / 20)) {
             std::fprintf(stderr, "the build made %zu entries\n", MainFrm->BtnList.size());
             status = 1;
         }
 
-        std::vector<double> bare, build, ratios;
+        std::printf("%d and %d shortcuts, %d rounds; ms: serial shell work over %d, BuildButtons over %d, over %d\n",
+                    kShortcuts, kManyShortcuts, rounds, kShortcuts, kShortcuts, kManyShortcuts);
+        std::fflush(stdout);
+        std::vector<double> againstSerial, againstFewer, readingAgainstSerial;
         for (int round = 0; round < rounds && status == 0; ++round) {
-            double start = bench::NowMs();
-            BareScan(folder);
-            const double bareMs = bench::NowMs() - start;
+            double serialMs = 0, buildMs = 0, manyMs = 0, readingMs = 0;
+            const auto serial = [&] {
+                serialMs = TimeMs([&] { bench::SerialShellWork(folder); });
+                readingMs = TimeMs([&] { ParallelReading(folder); });
+            };
+            const auto build = [&] { buildMs = TimeMs([&] { MainFrm->BuildButtons(folder); }); };
+            const auto buildMany = [&] { manyMs = TimeMs([&] { MainFrm->BuildButtons(many); }); };
+            // Each pair back to back, the order turning round every other round.
+            if (round % 2 == 0) {
+                serial(), build(), buildMany();
+            } else {
+                buildMany(), build(), serial();
+            }
             app.ProcessMessages();
-            start = bench::NowMs();
-            MainFrm->BuildButtons(folder);
-            const double buildMs = bench::NowMs() - start;
-            app.ProcessMessages();
-            bare.push_back(bareMs);
-            build.push_back(buildMs);
-            ratios.push_back(buildMs / bareMs);
+            std::printf("  round %d/%d: %.1f %.1f %.1f (the reading alone %.1f)\n", round + 1, rounds, serialMs,
+                        buildMs, manyMs, readingMs);
+            std::fflush(stdout);
+            againstSerial.push_back(buildMs / serialMs);
+            readingAgainstSerial.push_back(readingMs / serialMs);
+            againstFewer.push_back(manyMs / buildMs);
         }
         if (status == 0) {
-            const double ratio = bench::Median(ratios);
-            std::printf("%d shortcuts, %d rounds (medians): shell work alone %.1f ms, BuildButtons %.1f ms\n",
-                        kShortcuts, rounds, bench::Median(bare), bench::Median(build));
-            std::printf("figure: catalog-build measured=%.2f aim=%.1f met=%s\n", ratio, kAim,
-                        ratio <= kAim ? "yes" : "no");
+            const auto processors = [] {
+                SYSTEM_INFO system;
+                GetSystemInfo(&system);
+                return bench::Text("%lu processors here", system.dwNumberOfProcessors);
+            }();
+            bench::PrintRoundsFigure("catalog-build-vs-serial-shell-work", againstSerial, "%.2fx", "<=1.0x",
+                                     [](double r) { return r <= 1.0; }, processors);
+            bench::PrintReportedRounds("catalog-reading-vs-serial-shell-work", readingAgainstSerial, "%.2fx");
+            bench::PrintRoundsFigure("catalog-build-1000-vs-200", againstFewer, "%.2fx", "<=5.5x",
+                                     [](double r) { return r <= 5.5; });
+            const double perButton = GdiObjectsPerButton(app, folder);
+            bench::PrintFigure("gdi-objects-per-button", bench::Text("%.2f", perButton), "<=1", perButton <= 1.0);
         }
         MainFrm->ClearButtons();
     }
 
     RemoveFolder(folder);
+    RemoveFolder(many);
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegCloseKey(privateRoot);
     RegDeleteTreeW(HKEY_CURRENT_USER, kPrivateRoot);

@@ -169,18 +169,14 @@ int wmain(int argc, wchar_t** argv) {
                     bench::Median(v.usPerMove), *least, *most);
     }
     // Each round runs the variants back to back: its ratios are free of the machine's drift.
-    auto roundRatio = [&](const Variant& a, const Variant& b) {
+    auto roundRatios = [&](const Variant& a, const Variant& b) {
         std::vector<double> ratios;
-        for (int round = 0; round < rounds; ++round) {
-            ratios.push_back(a.usPerMove[round] / b.usPerMove[round]);
-        }
-        return bench::Median(ratios);
+        for (int round = 0; round < rounds; ++round) ratios.push_back(a.usPerMove[round] / b.usPerMove[round]);
+        return ratios;
     };
-    const double hook = roundRatio(variants[0], variants[1]);
-    bench::PrintFigure("hook-input-vs-pass-through", bench::Text("%.3fx", hook), "<=1.05x",
-                       hook <= 1.05);
-    bench::PrintReportedFigure("pass-through-vs-no-hook",
-                               bench::Text("%.3fx", roundRatio(variants[1], variants[2])));
+    bench::PrintRoundsFigure("hook-input-vs-pass-through", roundRatios(variants[0], variants[1]), "%.3fx",
+                             "<=1.05x", [](double ratio) { return ratio <= 1.05; });
+    bench::PrintReportedRounds("pass-through-vs-no-hook", roundRatios(variants[1], variants[2]), "%.3fx");
     DestroyWindow(target);
     return 0;
 }

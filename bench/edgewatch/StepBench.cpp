@@ -4,7 +4,8 @@
 //
 //   bench_edgewatch_step [CALLS [ROUNDS]]      defaults: 100000000 calls, 5 rounds
 //
-// Prints the best round of each and their ratio.
+// Each round times both back to back, the order turning round every other round; the figure
+// is the median of the rounds' ratios, with their spread.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,25 +61,31 @@ int main(int argc, char** argv) {
 
     std::printf("transition step natively, %ld calls x %d rounds:\n", calls, rounds);
     std::fflush(stdout);
-    double step = 1e9;
-    double store = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        const double roundStep = NanosecondsPerCall(path, calls, [&](const Point& p) {
-            edgewatch::TransitionStep(record, p.x, p.y, [&](uint32_t) { ++sent; });
-        });
-        const double roundStore = NanosecondsPerCall(path, calls, [&](const Point& p) {
-            edgewatch::detail::Store(record.LastX, p.x);
-            edgewatch::detail::Store(record.LastY, p.y);
-        });
-        std::printf("  round %d/%d: step %.2f ns/call, position store %.2f ns/call\n", round + 1,
-                    rounds, roundStep, roundStore);
+    const std::vector<double> ratios = bench::AlternatingRounds(rounds, [&](bool storeFirst) {
+        const auto timeStep = [&] {
+            return NanosecondsPerCall(path, calls, [&](const Point& p) {
+                edgewatch::TransitionStep(record, p.x, p.y, [&](uint32_t) { ++sent; });
+            });
+        };
+        const auto timeStore = [&] {
+            return NanosecondsPerCall(path, calls, [&](const Point& p) {
+                edgewatch::detail::Store(record.LastX, p.x);
+                edgewatch::detail::Store(record.LastY, p.y);
+            });
+        };
+        double roundStep = 0, roundStore = 0;
+        if (storeFirst) {
+            roundStore = timeStore();
+            roundStep = timeStep();
+        } else {
+            roundStep = timeStep();
+            roundStore = timeStore();
+        }
+        std::printf("  step %.2f ns/call, position store %.2f ns/call\n", roundStep, roundStore);
         std::fflush(stdout);
-        step = std::min(step, roundStep);
-        store = std::min(store, roundStore);
-    }
-
-    std::printf("best rounds: step %.2f ns/call (%ld messages), position store %.2f ns/call\n",
-                step, sent, store);
-    bench::PrintReportedFigure("hook-step-vs-position-store", bench::Text("%.2fx", step / store));
+        return roundStep / roundStore;
+    });
+    std::printf("%ld messages sent\n", sent);
+    bench::PrintReportedRounds("hook-step-vs-position-store", ratios, "%.2fx");
     return 0;
 }

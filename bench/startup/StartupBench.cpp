@@ -1,13 +1,16 @@
 // The panel's start-up time and memory against a bare Win32 program with one window of the
-// bar's size, all started the same way, by turns, in one run:
+// bar's size, all started the same way, by turns, in one run; each figure is the median of the
+// rounds' values (the programs of a round run back to back, the order turning from round to
+// round), printed with their spread:
 //   start-up: from CreateProcess until the message loop is idle with the window created, as
-//             the ratio panel / bare (the median of the rounds' ratios); aim at most 1.25 with
-//             an empty shortcut folder, reported with 50 shortcuts;
-//   memory:   committed private memory and working set at that moment, as panel minus bare
-//             (the median of the rounds' differences); aim at most 3 MiB more with an empty
-//             folder, reported with 200 shortcuts.
+//             the ratio panel / bare; aim at most 1.15 with an empty shortcut folder; with 50
+//             shortcuts against the bare program plus the serial shell work over the same
+//             shortcuts in this process (what reading them in one loop takes), aim at most 1.0;
+//   memory:   committed private memory and working set at that moment, as panel minus bare;
+//             aim at most 3 MiB more with an empty folder, and a working set at most 3 MiB above
+//             the bare program with the panel's libraries with 200 shortcuts.
 // The same bare program with the system libraries loaded that the panel imports and it does not
-// is a second baseline: what is left against it is the panel's own share.
+// is the second baseline: what is left against it is the panel's own share.
 // The panel gets fresh settings naming the folder before every start; the stored settings and
 // the autostart value are as before when the benchmark ends.
 //
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "SerialShellWork.h"
 #include "Timing.h"
 #include "Imports.h"
 #include "Launch.h"
@@ -31,10 +35,15 @@
 namespace {
 
 using bench::Launched;
-using bench::Text;
 
-constexpr double kStartupAim = 1.25;
 constexpr double kMemoryAimMiB = 3.0;
+
+// The programs of a round; the shell work is this process's serial reading of the folder.
+enum Program { kPanel, kBare, kBareWithLibraries, kShellWork, kPrograms };
+
+struct Round {
+    Launched of[kPrograms];
+};
 
 struct Case {
     const char* name;  // in the figures' names
@@ -42,21 +51,7 @@ struct Case {
     int rounds;
     bool startup;      // reports the start-up figures
     bool memory;       // reports the memory figures
-    bool aimed;        // the figures against the bare program have their aims
 };
-
-enum Program { kPanel, kBare, kBareWithLibraries, kPrograms };
-
-struct Round {
-    Launched of[kPrograms];
-};
-
-template <class Measure>
-double MedianOver(const std::vector<Round>& rounds, Measure&& measure) {
-    std::vector<double> values;
-    for (const Round& round : rounds) values.push_back(measure(round));
-    return bench::Median(values);
-}
 
 std::wstring ModuleFolder() {
     wchar_t path[MAX_PATH];
@@ -108,6 +103,14 @@ public:
             return bench::LaunchAndClose(bin_ + L"\\tarvo.exe", L"", L"TMainFrm");
         case kBare:
             return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, size_, L"BenchBareWindow");
+        case kShellWork: {
+            Launched work;
+            const double start = bench::NowMs();
+            bench::SerialShellWork(folder);
+            work.startMs = bench::NowMs() - start;
+            work.ok = true;
+            return work;
+        }
         default: {
             std::wstring arguments = size_;
             for (const std::wstring& library : libraries_) arguments += L" " + library;
@@ -124,72 +127,76 @@ private:
     std::vector<std::wstring> libraries_;
 };
 
-const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls"};
+const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls", "shell work"};
 
-void PrintRound(int index, int rounds, const Round& round) {
+void PrintRound(int index, int rounds, const Round& round, int programs) {
     std::printf("  round %d/%d:", index + 1, rounds);
-    for (int p = 0; p < kPrograms; ++p)
-        std::printf("  %s %.0f ms %.2f/%.2f MiB", kProgramNames[p], round.of[p].startMs,
-                    round.of[p].privateMiB, round.of[p].workingSetMiB);
+    for (int p = 0; p < programs; ++p) {
+        std::printf("  %s %.0f ms", kProgramNames[p], round.of[p].startMs);
+        if (p != kShellWork) std::printf(" %.2f/%.2f MiB", round.of[p].privateMiB, round.of[p].workingSetMiB);
+    }
     std::printf("\n");
     std::fflush(stdout);
 }
 
-// The rounds' figures: against the bare program with the case's aims, against the bare program
-// with the panel's libraries reported.
+template <class Measure>
+std::vector<double> PerRound(const std::vector<Round>& rounds, Measure&& measure) {
+    std::vector<double> values;
+    for (const Round& round : rounds) values.push_back(measure(round));
+    return values;
+}
+
+// The rounds' figures of a case. The note of a missed aim against the bare program says what
+// the panel's libraries take by themselves.
 void PrintFigures(const Case& c, const std::vector<Round>& rounds, const std::string& libraries) {
-    auto report = [&](const std::string& figure, const std::string& measured, const char* aim,
-                      bool met, const std::string& note) {
-        const std::string name = figure + "-" + c.name;
-        if (c.aimed)
-            bench::PrintFigure(name.c_str(), measured, aim, met, met ? "" : note);
-        else
-            bench::PrintReportedFigure(name.c_str(), measured);
+    auto name = [&](const char* figure, const char* against) {
+        return std::string(figure) + "-" + c.name + against;
     };
-    // Why an aim against the bare program is missed, when the panel's libraries by themselves
-    // take most of the difference.
-    auto libraryNote = [&](bool metWithLibraries, const std::string& librariesShare) {
-        return metWithLibraries ? "met against the bare window with " + libraries +
-                                      " loaded (these alone: " + librariesShare + " here)"
-                                : std::string();
-    };
-    auto reportShare = [&](const std::string& figure, const std::string& measured) {
-        bench::PrintReportedFigure((figure + "-" + c.name + "-vs-bare-with-dlls").c_str(), measured);
+    auto libraryNote = [&](const std::string& share) {
+        return "the bare window with " + libraries + " loaded takes " + share + " by itself here";
     };
     auto ratio = [&](Program baseline) {
-        return MedianOver(rounds, [&](const Round& r) {
-            return r.of[kPanel].startMs / r.of[baseline].startMs;
-        });
+        return PerRound(rounds, [&](const Round& r) { return r.of[kPanel].startMs / r.of[baseline].startMs; });
     };
-    auto more = [&](Program baseline, double Launched::*measure) {
-        return MedianOver(rounds, [&](const Round& r) {
-            return r.of[kPanel].*measure - r.of[baseline].*measure;
-        });
+    auto more = [&](Program subject, Program baseline, double Launched::*measure) {
+        return PerRound(rounds, [&](const Round& r) { return r.of[subject].*measure - r.of[baseline].*measure; });
     };
-    auto libraryShare = [&](double Launched::*measure) {
-        return MedianOver(rounds, [&](const Round& r) {
-            return r.of[kBareWithLibraries].*measure - r.of[kBare].*measure;
-        });
-    };
-    if (c.startup) {
-        const double startup = ratio(kBare), withLibrary = ratio(kBareWithLibraries);
-        const double libraryRatio = MedianOver(rounds, [](const Round& r) {
+    const auto within = [](double aim) { return [aim](double value) { return value <= aim; }; };
+    if (c.startup && c.shortcuts == 0) {
+        const std::vector<double> libraryRatio = PerRound(rounds, [](const Round& r) {
             return r.of[kBareWithLibraries].startMs / r.of[kBare].startMs;
         });
-        report("startup", Text("%.2fx", startup), "<=1.25x", startup <= kStartupAim,
-               libraryNote(withLibrary <= kStartupAim, Text("%.2fx", libraryRatio)));
-        reportShare("startup", Text("%.2fx", withLibrary));
+        bench::PrintRoundsFigure(name("startup", "").c_str(), ratio(kBare), "%.2fx", "<=1.15x", within(1.15),
+                                 libraryNote(bench::Text("%.2fx", bench::Median(libraryRatio))));
+        bench::PrintReportedRounds(name("startup", "-vs-bare-with-dlls").c_str(), ratio(kBareWithLibraries), "%.2fx");
+    } else if (c.startup) {
+        const std::vector<double> againstWork = PerRound(rounds, [](const Round& r) {
+            return r.of[kPanel].startMs / (r.of[kBare].startMs + r.of[kShellWork].startMs);
+        });
+        bench::PrintRoundsFigure(name("startup", "-vs-bare-plus-serial-shell-work").c_str(), againstWork, "%.2fx",
+                                 "<=1.0x", within(1.0));
+        bench::PrintReportedRounds(name("startup", "").c_str(), ratio(kBare), "%.2fx");
     }
-    if (c.memory) {
-        for (auto [figure, measure] : {std::pair{"private-bytes", &Launched::privateMiB},
-                                       std::pair{"working-set", &Launched::workingSetMiB}}) {
-            const double againstBare = more(kBare, measure);
-            const double withLibrary = more(kBareWithLibraries, measure);
-            report(figure, Text("%+.2fMiB", againstBare), "<=+3MiB", againstBare <= kMemoryAimMiB,
-                   libraryNote(withLibrary <= kMemoryAimMiB,
-                               Text("%+.2fMiB", libraryShare(measure))));
-            reportShare(figure, Text("%+.2fMiB", withLibrary));
-        }
+    if (!c.memory) return;
+    for (auto [figure, measure] : {std::pair{"private-bytes", &Launched::privateMiB},
+                                   std::pair{"working-set", &Launched::workingSetMiB}}) {
+        const std::vector<double> againstBare = more(kPanel, kBare, measure);
+        const std::vector<double> againstLibraries = more(kPanel, kBareWithLibraries, measure);
+        const std::string share =
+            bench::Text("%+.2fMiB", bench::Median(more(kBareWithLibraries, kBare, measure)));
+        // With an empty folder against the bare program; with shortcuts the working set against
+        // the bare program with the panel's libraries.
+        const bool empty = c.shortcuts == 0;
+        if (empty)
+            bench::PrintRoundsFigure(name(figure, "").c_str(), againstBare, "%+.2fMiB", "<=+3MiB",
+                                     within(kMemoryAimMiB), libraryNote(share));
+        else
+            bench::PrintReportedRounds(name(figure, "").c_str(), againstBare, "%+.2fMiB");
+        if (!empty && measure == &Launched::workingSetMiB)
+            bench::PrintRoundsFigure(name(figure, "-vs-bare-with-dlls").c_str(), againstLibraries, "%+.2fMiB",
+                                     "<=+3MiB", within(kMemoryAimMiB));
+        else
+            bench::PrintReportedRounds(name(figure, "-vs-bare-with-dlls").c_str(), againstLibraries, "%+.2fMiB");
     }
 }
 
@@ -207,8 +214,9 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
         return false;
     }
     programs.SizeLike(first.window);
-    programs.Launch(kBare, folder.Path());
-    programs.Launch(kBareWithLibraries, folder.Path());
+    // The serial shell work is a baseline only where there are shortcuts to start with.
+    const int count = c.startup && c.shortcuts > 0 ? kPrograms : kShellWork;
+    for (int p = kBare; p < count; ++p) programs.Launch(static_cast<Program>(p), folder.Path());
     std::printf("%s (%d shortcuts), %d rounds; start-up ms, private/working set MiB; the bare "
                 "window %ls:\n", c.name, c.shortcuts, c.rounds, programs.Size().c_str());
     std::fflush(stdout);
@@ -216,16 +224,15 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
     std::vector<Round> rounds;
     for (int r = 0; r < c.rounds; ++r) {
         Round round;
-        for (int turn = 0; turn < kPrograms; ++turn) {
-            const auto program = static_cast<Program>((turn + r) % kPrograms);
+        for (int turn = 0; turn < count; ++turn) {
+            const auto program = static_cast<Program>((turn + r) % count);
             round.of[program] = programs.Launch(program, folder.Path());
             if (!round.of[program].ok) {
-                std::printf("  %s: %s\n", kProgramNames[program],
-                            Narrow(round.of[program].error).c_str());
+                std::printf("  %s: %s\n", kProgramNames[program], Narrow(round.of[program].error).c_str());
                 return false;
             }
         }
-        PrintRound(r, c.rounds, round);
+        PrintRound(r, c.rounds, round, count);
         rounds.push_back(round);
     }
     PrintFigures(c, rounds, programs.Libraries());
@@ -236,9 +243,9 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
 
 int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, static_cast<int>(std::wcstol(argv[1], nullptr, 10))) : 0;
-    const Case cases[] = {{"empty", 0, rounds ? rounds : 9, true, true, true},
-                          {"50-shortcuts", 50, rounds ? rounds : 5, true, false, false},
-                          {"200-shortcuts", 200, rounds ? rounds : 5, false, true, false}};
+    const Case cases[] = {{"empty", 0, rounds ? rounds : 9, true, true},
+                          {"50-shortcuts", 50, rounds ? rounds : 5, true, false},
+                          {"200-shortcuts", 200, rounds ? rounds : 5, false, true}};
 
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     bench::StoredSettingsGuard settings;

@@ -1,0 +1,30 @@
+// The shell work of one scan of a shortcut folder and nothing else, in one loop on the calling
+// thread with one link object: load, resolve, target path, icon location, icon, description.
+// The baseline that the panel's own reading of a folder is measured against.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/Shell.h"
+
+namespace bench {
+
+// The icons go at the end, as a rebuild frees the previous build's.
+inline void SerialShellWork(const std::wstring& folder) {
+    std::vector<fw::UniqueIcon> icons;
+    fw::ComScope com;
+    fw::TShellLinkReader link;
+    for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next()) {
+        const std::wstring path = folder + L"\\" + search.Name();
+        if (!link.Load(path)) continue;
+        link.Resolve();
+        const std::wstring target = link.Path();
+        int index = 0;
+        std::wstring iconFile = link.IconLocation(index);
+        if (iconFile.empty()) iconFile = target;
+        icons.push_back(iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, index));
+        link.Description();
+    }
+}
+
+}  // namespace bench
