@@ -7,7 +7,7 @@
 !define SMTO_ABORTIFHUNG 2
 ; After the panel has ended, edgewatch.dll stays mapped in every process its hook reached until
 ; that process handles its next message; until then the file cannot be deleted.
-!define DELETE_ATTEMPTS 40
+!define DELETE_ATTEMPTS 20
 !define DELETE_PAUSE_MS 500
 
 !macro PANEL_FUNCTIONS un
@@ -69,57 +69,38 @@ Function ${un}DeleteRetrying
   Pop $1
   Exch $0
 FunctionEnd
-!macroend
-!insertmacro PANEL_FUNCTIONS ""
-!insertmacro PANEL_FUNCTIONS "un."
 
-; Makes way for a new copy of the file named on the stack: deletes it, or when it stays in use
-; renames it and deletes that at the next restart. Aborts when neither works and the user does
-; not retry.
-Function ClearForReplace
+; Deletes the file named first on the stack; when it stays in use, moves it into the folder named
+; second (a loaded library can be renamed), deletes it there at the next restart and says so.
+; Leaves 1 on the stack when the file is out of its place, else 0.
+Function ${un}DeleteOrMoveAside
   Exch $0
-  Push $1
-  ${Do}
-    Push "$0"
-    Call DeleteRetrying
-    Pop $1
-    ${If} $1 = 1
-      ${Break}
-    ${EndIf}
-    GetTempFileName $1 "$INSTDIR"
-    Delete "$1"
-    ClearErrors
-    Rename "$0" "$1"
-    ${IfNot} ${Errors}
-      Delete /REBOOTOK "$1"
-      Push "$(OldFileAtRestart)"
-      Call ReportRestartNeeded
-      ${Break}
-    ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(FileInUse)" /SD IDCANCEL IDRETRY +2
-      Abort "$(FileInUse)"
-  ${Loop}
-  Pop $1
-  Pop $0
-FunctionEnd
-
-; Deletes the installed file named on the stack, or schedules it for the next restart.
-Function un.RemoveFile
-  Exch $0
-  Push $1
+  Exch
+  Exch $1
+  Push $2
   Push "$0"
-  Call un.DeleteRetrying
-  Pop $1
-  ${If} $1 = 0
-    Delete /REBOOTOK "$0"
-    Push "$(FileAtRestart)"
-    Call un.ReportRestartNeeded
+  Call ${un}DeleteRetrying
+  Pop $2
+  ${If} $2 = 0
+    GetTempFileName $2 "$1"
+    Delete "$2"
+    ClearErrors
+    Rename "$0" "$2"
+    ${If} ${Errors}
+      StrCpy $2 0
+    ${Else}
+      Delete /REBOOTOK "$2"
+      Push "$(FileAtRestart)"
+      Call ${un}ReportRestartNeeded
+      StrCpy $2 1
+    ${EndIf}
   ${EndIf}
+  StrCpy $0 $2
+  Pop $2
   Pop $1
-  Pop $0
+  Exch $0
 FunctionEnd
 
-!macro RESTART_FUNCTION un
 ; Shows the message on the stack, which says that a file in use goes at the next restart; a
 ; silent run reports it by its exit code.
 Function ${un}ReportRestartNeeded
@@ -130,5 +111,43 @@ Function ${un}ReportRestartNeeded
   Pop $0
 FunctionEnd
 !macroend
-!insertmacro RESTART_FUNCTION ""
-!insertmacro RESTART_FUNCTION "un."
+!insertmacro PANEL_FUNCTIONS ""
+!insertmacro PANEL_FUNCTIONS "un."
+
+; Makes way for a new copy of the file named on the stack: deletes it, or moves it aside to be
+; deleted at the next restart. Aborts when neither works and the user does not retry.
+Function ClearForReplace
+  Exch $0
+  Push $1
+  ${Do}
+    Push "$INSTDIR"
+    Push "$0"
+    Call DeleteOrMoveAside
+    Pop $1
+    ${If} $1 = 1
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(FileInUse)" /SD IDCANCEL IDRETRY +2
+      Abort "$(FileInUse)"
+  ${Loop}
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Deletes the installed file named on the stack; one that stays in use goes at the next restart,
+; moved out of the installation folder when it can be, so that the folder goes now.
+Function un.RemoveFile
+  Exch $0
+  Push $1
+  Push "$TEMP"
+  Push "$0"
+  Call un.DeleteOrMoveAside
+  Pop $1
+  ${If} $1 = 0
+    Delete /REBOOTOK "$0"
+    Push "$(FileAtRestart)"
+    Call un.ReportRestartNeeded
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd

@@ -30,15 +30,13 @@ LangString ShortcutComment ${LANG_RUSSIAN} "Панель запуска у ве�
 LangString FinishTitle ${LANG_ENGLISH} "Lumio Panel is installed"
 LangString FinishTitle ${LANG_RUSSIAN} "Lumio Panel установлена"
 LangString FinishText ${LANG_ENGLISH} \
-  "Start it from the Start menu: $\"Lumio Panel$\". The bar waits above the top edge of the \
-   screen: touch the topmost row of the screen with the mouse pointer and it slides into view.$\r$\n$\r$\n\
-   To fill it, right-click the bar, choose $\"Настройка$\" (settings), page $\"Ярлыки$\" \
-   (shortcuts), and pick a folder of shortcuts: each shortcut becomes a button."
+  "Start it from the Start menu. The bar waits above the top edge of the screen and slides in \
+   when the mouse pointer touches that edge.$\r$\n$\r$\nTo fill it, right-click the bar, choose \
+   $\"Настройка$\", page $\"Ярлыки$\", and pick a folder of shortcuts."
 LangString FinishText ${LANG_RUSSIAN} \
-  "Запустите её из меню «Пуск»: «Lumio Panel». Панель прячется за верхним краем экрана: \
-   коснитесь указателем мыши самой верхней строки экрана, и она выедет.$\r$\n$\r$\n\
-   Чтобы наполнить её, щёлкните по панели правой кнопкой, выберите «Настройка», вкладку \
-   «Ярлыки», и укажите папку с ярлыками: каждый ярлык станет кнопкой."
+  "Запустите её из меню «Пуск». Панель ждёт за верхним краем экрана и выезжает, когда \
+   указатель мыши касается этого края.$\r$\n$\r$\nЧтобы наполнить её, щёлкните по панели \
+   правой кнопкой, выберите «Настройка», вкладку «Ярлыки», и укажите папку с ярлыками."
 LangString ShowGuide ${LANG_ENGLISH} "Show the user's guide"
 LangString ShowGuide ${LANG_RUSSIAN} "Показать руководство"
 
@@ -50,10 +48,6 @@ LangString PanelStillRunning ${LANG_RUSSIAN} \
   "Lumio Panel всё ещё работает. Завершите её (правый щелчок по панели — «Выход») и повторите."
 LangString FileInUse ${LANG_ENGLISH} "$0 is in use and cannot be replaced. Close programs and retry."
 LangString FileInUse ${LANG_RUSSIAN} "$0 занят и не может быть заменён. Закройте программы и повторите."
-LangString OldFileAtRestart ${LANG_ENGLISH} \
-  "The old $0 is still in use by other programs; it will be removed when Windows next restarts."
-LangString OldFileAtRestart ${LANG_RUSSIAN} \
-  "Старый $0 ещё занят другими программами; он будет удалён при следующем перезапуске Windows."
 LangString FileAtRestart ${LANG_ENGLISH} \
   "$0 is still in use by other programs; it will be removed when Windows next restarts."
 LangString FileAtRestart ${LANG_RUSSIAN} \
