@@ -95,18 +95,19 @@ no_panel_window() { ! panel_window; }
 
 # ---- processes ----------------------------------------------------------------------------
 
-# launch_panel: starts a copy of tarvo.exe in the background; PANEL_PID is its unix pid, which
-# is the Windows process itself (the wine launcher execs the program).
+# launch_panel [FOLDER]: starts a copy of tarvo.exe (of FOLDER, by default the build's) in the
+# background; PANEL_PID is its unix pid, which is the Windows process itself (the wine launcher
+# execs the program).
 launch_panel() {
     local log="$E2E_TMP/panel.${#E2E_PIDS[@]}.log"
-    (cd "$LUMIO_BIN" && exec wine tarvo.exe) </dev/null >"$log" 2>&1 &
+    (cd "${1:-$LUMIO_BIN}" && exec wine tarvo.exe) </dev/null >"$log" 2>&1 &
     PANEL_PID=$!
     E2E_PIDS+=("$PANEL_PID")
 }
 
-# start_panel: launch_panel and wait for the panel window.
+# start_panel [FOLDER]: launch_panel and wait for the panel window.
 start_panel() {
-    launch_panel
+    launch_panel "$@"
     if ! wait_for 30 panel_window; then
         fail "the panel window appears (pid $PANEL_PID)"
         sed 's/^/    panel: /' "$E2E_TMP"/panel.*.log >&2 || true
