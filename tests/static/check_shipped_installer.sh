@@ -31,7 +31,8 @@ reg_value() {
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$2 \{4\}REG_[A-Z_]* \{4\}//p" | grep .
 }
-no_reg_value() { ! reg_value "$@" >/dev/null; }
+has_reg_value() { reg_value "$@" >/dev/null; }
+no_reg_value() { ! has_reg_value "$@"; }
 reg_key() { wine reg query "$1" >/dev/null 2>&1; }
 no_reg_key() { ! reg_key "$1"; }
 
@@ -59,14 +60,16 @@ run_uninstaller() {
 file_time() { stat -c %Y "$INSTALLED/$1"; }
 bar_top() { probe -c "$PANEL_CLASS" geom "$PANEL_TEXT" | cut -d' ' -f2; }
 bar_in_view() { [[ $(bar_top) == 0 ]]; }
+pointer_brings_bar() { pointer_to 500 0 && bar_in_view; }
 
 # reveal_installed_panel: starts the installed tarvo.exe and brings its bar in with the pointer.
 reveal_installed_panel() {
-    start_panel "$INSTALLED"
+    start_panel
     pointer_to 500 300
-    wait_for 10 eval 'pointer_to 500 0; bar_in_view'
+    wait_for 10 pointer_brings_bar
 }
 
+PANEL_FOLDER=$INSTALLED
 # A run of this check that was cut short leaves its installation behind.
 rm -rf "$INSTALLED" "$SHORTCUT"
 wine reg delete "$UNINSTALL_KEY" /f >/dev/null 2>&1 || true
@@ -115,7 +118,7 @@ check "setup over a running panel succeeds (exit code $SETUP_CODE)" \
 check "the running panel has ended" wait_for 5 ended "$running_panel"
 expect_eq "tarvo.exe is replaced" "$SECOND_TIME" "$(file_time tarvo.exe)"
 expect_eq "edgewatch.dll is replaced" "$SECOND_TIME" "$(file_time edgewatch.dll)"
-check "a re-install keeps autostart" eval 'reg_value "$RUN_KEY" LumioPanel >/dev/null'
+check "a re-install keeps autostart" has_reg_value "$RUN_KEY" LumioPanel
 check "the replaced panel shows its bar" reveal_installed_panel
 running_panel=$PANEL_PID
 
@@ -131,7 +134,7 @@ reset_registry
 run_setup "$first" /S /AUTOSTART=0
 expect_eq "setup /S /AUTOSTART=0 ends with exit code 0" 0 "$SETUP_CODE"
 check "it writes no Run value" no_reg_value "$RUN_KEY" LumioPanel
-start_panel "$INSTALLED"
+start_panel
 check "the panel's first exit" stop_panel
 check "writes no Run value either" no_reg_value "$RUN_KEY" LumioPanel
 run_setup "$first" /S /AUTOSTART=2
