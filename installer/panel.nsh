@@ -70,32 +70,29 @@ Function ${un}DeleteRetrying
   Exch $0
 FunctionEnd
 
-; Deletes the file named first on the stack; when it stays in use, moves it into the folder named
-; second (a loaded library can be renamed), deletes it there at the next restart and says so.
-; Leaves 1 on the stack when the file is out of its place, else 0.
-Function ${un}DeleteOrMoveAside
+; Moves the file named first on the stack, which stays in use, into the folder named second (a
+; loaded library can be renamed) and deletes it there, at the next restart if need be, and says
+; so. Leaves 1 on
+; the stack when the file is out of its place, else 0.
+Function ${un}MoveAside
   Exch $0
   Exch
   Exch $1
   Push $2
-  Push "$0"
-  Call ${un}DeleteRetrying
-  Pop $2
-  ${If} $2 = 0
-    GetTempFileName $2 "$1"
-    Delete "$2"
-    ClearErrors
-    Rename "$0" "$2"
-    ${If} ${Errors}
-      StrCpy $2 0
-    ${Else}
-      Delete /REBOOTOK "$2"
+  GetTempFileName $2 "$1"
+  Delete "$2"
+  ClearErrors
+  Rename "$0" "$2"
+  ${If} ${Errors}
+    StrCpy $0 0
+  ${Else}
+    Delete /REBOOTOK "$2"
+    ${If} ${FileExists} "$2"
       Push "$(FileAtRestart)"
       Call ${un}ReportRestartNeeded
-      StrCpy $2 1
     ${EndIf}
+    StrCpy $0 1
   ${EndIf}
-  StrCpy $0 $2
   Pop $2
   Pop $1
   Exch $0
@@ -114,16 +111,28 @@ FunctionEnd
 !insertmacro PANEL_FUNCTIONS ""
 !insertmacro PANEL_FUNCTIONS "un."
 
-; Makes way for a new copy of the file named on the stack: deletes it, or moves it aside to be
-; deleted at the next restart. Aborts when neither works and the user does not retry.
+; Makes way for a new copy of the file named on the stack: deletes it, or when it stays in use
+; moves it into the temporary folder, or, on another volume, aside in the installation folder.
+; Aborts when none of it works and the user does not retry.
 Function ClearForReplace
   Exch $0
   Push $1
   ${Do}
-    Push "$INSTDIR"
     Push "$0"
-    Call DeleteOrMoveAside
+    Call DeleteRetrying
     Pop $1
+    ${If} $1 = 0
+      Push "$TEMP"
+      Push "$0"
+      Call MoveAside
+      Pop $1
+    ${EndIf}
+    ${If} $1 = 0
+      Push "$INSTDIR"
+      Push "$0"
+      Call MoveAside
+      Pop $1
+    ${EndIf}
     ${If} $1 = 1
       ${Break}
     ${EndIf}
@@ -135,18 +144,25 @@ Function ClearForReplace
 FunctionEnd
 
 ; Deletes the installed file named on the stack; one that stays in use goes at the next restart,
-; moved out of the installation folder when it can be, so that the folder goes now.
+; moved into the temporary folder when it can be, so that the installation folder goes now.
 Function un.RemoveFile
   Exch $0
   Push $1
-  Push "$TEMP"
   Push "$0"
-  Call un.DeleteOrMoveAside
+  Call un.DeleteRetrying
   Pop $1
   ${If} $1 = 0
+    Push "$TEMP"
+    Push "$0"
+    Call un.MoveAside
+    Pop $1
+  ${EndIf}
+  ${If} $1 = 0
     Delete /REBOOTOK "$0"
-    Push "$(FileAtRestart)"
-    Call un.ReportRestartNeeded
+    ${If} ${FileExists} "$0"
+      Push "$(FileAtRestart)"
+      Call un.ReportRestartNeeded
+    ${EndIf}
   ${EndIf}
   Pop $1
   Pop $0

@@ -3,9 +3,11 @@
 # meet it:
 # - setup.exe /S installs the files, the Start-menu shortcut, the uninstall entry and, asked to,
 #   the Run value; the installed panel starts and its bar comes into view;
+# - an install over a library that another process holds for a few seconds waits it out; one held
+#   longer moves the old copy aside to go at the next restart and says so by its exit code;
 # - an install over the running panel ends it and replaces its files;
 # - uninstall.exe /S ends the running panel and removes everything installed, the settings key
-#   stays;
+#   stays; a library held by another process is moved out of the folder to go at the restart;
 # - with autostart off, no Run value is written, and the panel's first start and exit as
 #   administrator write none either;
 # - by the system's language, the pages are English or Russian; the Russian ones, clicked through
@@ -21,6 +23,9 @@ INSTALLED="$WINEPREFIX/drive_c/Program Files/Lumio Panel"
 SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumio Panel.lnk"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LumioPanel'
 RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+# A run that leaves a file in use to the next restart ends with ERROR_SUCCESS_REBOOT_REQUIRED,
+# whose low byte is the exit status that wine hands on.
+REBOOT_NEEDED=$((3010 % 256))
 FIRST_TIME=1500000000    # the two releases' file times
 SECOND_TIME=1600000000
 # No .desktop files for the shortcuts outside the prefix.
@@ -61,6 +66,28 @@ file_time() { stat -c %Y "$INSTALLED/$1"; }
 bar_top() { probe -c "$PANEL_CLASS" geom "$PANEL_TEXT" | cut -d' ' -f2; }
 bar_in_view() { [[ $(bar_top) == 0 ]]; }
 pointer_brings_bar() { pointer_to 500 0 && bar_in_view; }
+
+# hold_library SECONDS: another process holds the installed edgewatch.dll for that long.
+hold_library() {
+    wine "$LUMIO_BIN/libraryholder.exe" "$INSTALLED_WIN\\edgewatch.dll" "$1" \
+        </dev/null >"$E2E_TMP/holder.log" 2>&1 &
+    HOLDER_PID=$!
+    E2E_PIDS+=("$HOLDER_PID")
+    wait_for 20 grep -q loaded "$E2E_TMP/holder.log"
+}
+release_library() { kill "$HOLDER_PID" && wait_for 10 ended "$HOLDER_PID"; }
+# Whether a copy of the built edgewatch.dll in the temporary folder is to be deleted at the next
+# restart (the entries of PendingFileRenameOperations end in \0; a delete has no target).
+pending_old_copy() {
+    local entry file
+    while read -r entry; do
+        file=$(wine winepath.exe -u "$entry" 2>/dev/null | tr -d '\r')
+        [[ -f $file ]] && cmp -s "$file" "$LUMIO_BIN/edgewatch.dll" && return 0
+    done < <(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+                 /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' |
+             grep -o 'C:\\users\\[^\\]*\\Temp\\[^\\]*\\0\(\\0\|$\)' | sed 's/\\0.*//')
+    return 1
+}
 
 # reveal_installed_panel: starts the installed tarvo.exe and brings its bar in with the pointer.
 reveal_installed_panel() {
@@ -108,13 +135,25 @@ check "EstimatedSize ($size KiB) is the folder's ($size_kib KiB)" \
     test "$size" -gt $((size_kib / 2)) -a "$size" -lt $((size_kib * 2))
 expect_eq "the Run value is the panel's own" "\"$INSTALLED_WIN\\tarvo.exe\"" \
     "$(reg_value "$RUN_KEY" LumioPanel)"
-check "the installed panel shows its bar" reveal_installed_panel
-running_panel=$PANEL_PID
+
+# ---- installs over a library in use ----------------------------------------------------------
+require "a process holds edgewatch.dll for 3 s" hold_library 3
+run_setup "$second" /S
+expect_eq "setup waits until it lets it go" 0 "$SETUP_CODE"
+expect_eq "then replaces it" "$SECOND_TIME" "$(file_time edgewatch.dll)"
+require "a process holds edgewatch.dll for a minute" hold_library 60
+run_setup "$first" /S
+expect_eq "setup ends with the restart code" "$REBOOT_NEEDED" "$SETUP_CODE"
+expect_eq "having replaced it" "$FIRST_TIME" "$(file_time edgewatch.dll)"
+check "the old copy, moved into the temporary folder, goes at the next restart" pending_old_copy
+release_library
 
 # ---- an install over the running panel ------------------------------------------------------
+check "the installed panel shows its bar" reveal_installed_panel
+running_panel=$PANEL_PID
 run_setup "$second" /S
 check "setup over a running panel succeeds (exit code $SETUP_CODE)" \
-    test "$SETUP_CODE" -eq 0 -o "$SETUP_CODE" -eq 3010
+    test "$SETUP_CODE" -eq 0 -o "$SETUP_CODE" -eq "$REBOOT_NEEDED"
 check "the running panel has ended" wait_for 5 ended "$running_panel"
 expect_eq "tarvo.exe is replaced" "$SECOND_TIME" "$(file_time tarvo.exe)"
 expect_eq "edgewatch.dll is replaced" "$SECOND_TIME" "$(file_time edgewatch.dll)"
@@ -178,4 +217,7 @@ keys Return
 check "the setup ends" wait_for 20 ended "$setup_pid"
 check "the cleared box wrote no Run value" no_reg_value "$RUN_KEY" LumioPanel
 check "the pages installed the panel" test -f "$INSTALLED/tarvo.exe"
-check "uninstall /S cleans up" run_uninstaller
+require "a process holds edgewatch.dll for a minute" hold_library 60
+check "uninstall /S removes the folder all the same" run_uninstaller
+check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
+release_library
