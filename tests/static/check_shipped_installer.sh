@@ -11,7 +11,9 @@
 # - with autostart off, no Run value is written, and the panel's first start and exit as
 #   administrator write none either;
 # - by the system's language, the pages are English or Russian; the Russian ones, clicked through
-#   with autostart cleared, install without a Run value.
+#   with autostart cleared, install without a Run value;
+# - the uninstaller's pages ask whether to remove the settings; answered yes, the settings key
+#   goes, and with it the publisher's key when nothing else is in it.
 # Screenshots of the Russian pages go to the build's e2e-artifacts folder.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -221,3 +223,21 @@ require "a process holds edgewatch.dll for a minute" hold_library 60
 check "uninstall /S removes the folder all the same" run_uninstaller
 check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
 release_library
+
+# ---- the uninstaller's question -------------------------------------------------------------
+run_setup "$first" /S
+set_setting HintBtn 1
+LC_ALL=en_US.UTF-8 wine "$INSTALLED_WIN\\uninstall.exe" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
+E2E_PIDS+=($!)
+title="Lumio Panel Uninstall"   # its message boxes'; the wizard's own has a space after it
+check "the uninstaller asks to confirm" setup_page "$title" "Remove Lumio Panel from your computer\\."
+probe_ok click-button "$title " "Uninstall"
+check "then whether to remove the settings" \
+    wait_for 20 probe_has "text=Also remove your Lumio Panel settings" windows
+probe_ok click-button "$title" "Yes"
+check "and ends on its last page" setup_page "$title" "Uninstall was completed successfully\\."
+probe_ok click-button "$title " "Close"
+check "it has removed the installation" wait_for 20 uninstalled
+check "and, as answered, the settings" no_reg_key "$SETTINGS_KEY"
+check "with the publisher's key that nothing else uses" no_reg_key 'HKCU\Software\Norvane Programs'
+check "its window closes" probe_ok wait-gone "$title " 10000
