@@ -4,18 +4,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
 #include "core/StripLayout.h"
+#include "framework/Accessible.h"
 #include "framework/Forms.h"
+#include "framework/GlobalHotKey.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
+
+namespace fw {
+class TSpeedButton;
+}
 
 constexpr UINT WM_SHOWPANEL = WM_USER + 100;
 constexpr UINT WM_HIDEPANEL = WM_USER + 101;
@@ -89,6 +96,22 @@ public:
     std::function<uint32_t()> ReadTickCount;
     std::function<POINT()> ReadCursorPos;
 
+    // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
+    // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
+    void WMHotKey(fw::TMessage& Message);
+    // Holds the combination of HotKey, or none; false when there is none or it is taken.
+    bool ApplyHotKey();
+    // Lets the combination go, so that the settings dialog's hot-key control can take it.
+    void SuspendHotKey();
+    bool HotKeyRegistered() const { return hotKey_->Registered(); }
+    // Whether the strip has the keyboard; the button with the focus mark (display order), or -1.
+    bool KeyboardHeld() const { return keyboardHeld_; }
+    int FocusedButton() const { return keyboardHeld_ ? focusedButton_ : -1; }
+    // The buttons on the strip from left to right: what the keys and screen readers go over.
+    std::vector<fw::TSpeedButton*> StripButtons() const;
+    // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
+    IAccessible* StripAccessible() { return accessible_->Object(); }
+
 private:
     core::TRevealState RevealState() const;
     void ScanShortcuts(const std::wstring& AFolder);
@@ -120,6 +143,28 @@ private:
     int stripWidth_ = 0;
 
     bool hookInstalled_ = false;
+
+    // Sent to the strip's window: open the button at WParam (display order).
+    static constexpr UINT kOpenStripButton = WM_APP + 1;
+    void InitKeyboard();
+    void TakeKeyboard();
+    void StripFocusChanged(bool Gained);
+    void StripKey(fw::TMessage& Message);
+    void FocusButton(int Index);
+    void OpenButton(fw::TSpeedButton* Button);
+    void ShowButtonMenu(fw::TSpeedButton* Button);
+    // The click repeat guard around a launch of entry Index: within the interval of the entry's
+    // last handled request nothing happens; otherwise Launches decides whether it opens, and the
+    // request's time is taken once the shell and any message are done.
+    void GuardedLaunch(size_t Index, const std::function<bool()>& Launches);
+    fw::TAccessibleSource StripAccessSource();
+    fw::TAccessibleItem StripAccessItem(int Index);
+
+    std::unique_ptr<fw::TGlobalHotKey> hotKey_;
+    std::unique_ptr<fw::TAccessibleHolder> accessible_;
+    HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
+    bool keyboardHeld_ = false;
+    int focusedButton_ = -1;
 };
 
 extern TMainFrm* MainFrm;

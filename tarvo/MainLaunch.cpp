@@ -45,12 +45,18 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
     const TBtndata* entry = EntryOf(button);
-    if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
-    const size_t index = static_cast<size_t>(entry - BtnList.data());
-    const RECT onScreen = button->ScreenRect();
-    if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
-    // Read after the shell and any message: releases that came meanwhile fall in the interval.
-    if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();
+    if (!entry) return;
+    GuardedLaunch(static_cast<size_t>(entry - BtnList.data()), [&] {
+        const RECT onScreen = button->ScreenRect();
+        return PtInRect(&onScreen, ReadCursorPos()) != FALSE;
+    });
+}
+
+void TMainFrm::GuardedLaunch(size_t Index, const std::function<bool()>& Launches) {
+    if (!core::ClickRepeatPasses(ReadTickCount(), BtnList[Index].LastClick)) return;
+    if (Launches()) LaunchShortcut(std::wstring(BtnList[Index].FileName));
+    // Read after the shell and any message: requests that came meanwhile fall in the interval.
+    if (Index < BtnList.size()) BtnList[Index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {

@@ -91,6 +91,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
         return at;
     };
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
+    InitKeyboard();
 }
 
 TMainFrm::~TMainFrm() {
@@ -103,6 +104,7 @@ void TMainFrm::FormCreate(fw::TObject*) {
     SetWidth(GetSystemMetrics(SM_CXSCREEN));
     SetTop(-ClientHeight());
     LoadSettings();
+    ApplyHotKey();
     BuildButtons(L"");
     ModalShown = false;
 }
@@ -139,10 +141,13 @@ void TMainFrm::N1Click(fw::TObject*) {
             delete ParamsFrm;
             ParamsFrm = nullptr;
             Form->ModalShown = false;
+            Form->ApplyHotKey();
             SendMessageW(Form->Handle(), WM_HIDEPANEL, 0, 0);
         }
     } end{this};
     ModalShown = true;
+    // The dialog's hot-key control gets the combination only while no hotkey holds it.
+    SuspendHotKey();
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
         ParamsFrm = new TParamsFrm(this);
