@@ -28,6 +28,10 @@ fw::TAccessibleSource TMainFrm::StripAccessSource() {
     source.Name = StaticText1->Text();
     source.Count = [this] { return static_cast<int>(StripButtons().size()); };
     source.Item = [this](int Index) { return StripAccessItem(Index); };
+    source.Description = [this](int Index) {
+        const TBtndata* entry = EntryOf(StripButtons().at(static_cast<size_t>(Index)));
+        return entry ? ShortcutComment(entry->FileName) : std::wstring();
+    };
     source.Focused = [this] { return FocusedButton(); };
     source.DoDefaultAction = [this](int Index) {
         PostMessageW(BtnsPanel->Handle(), kOpenStripButton, static_cast<WPARAM>(Index), 0);
@@ -39,8 +43,6 @@ fw::TAccessibleItem TMainFrm::StripAccessItem(int Index) {
     fw::TSpeedButton* button = StripButtons().at(static_cast<size_t>(Index));
     fw::TAccessibleItem item;
     item.Name = FirstLine(button->Hint());
-    if (const TBtndata* entry = EntryOf(button))
-        item.Description = ShortcutComment(entry->FileName);
     item.DefaultAction = kOpenAction;
     item.Role = ROLE_SYSTEM_PUSHBUTTON;
     item.State = STATE_SYSTEM_FOCUSABLE;

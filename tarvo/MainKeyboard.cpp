@@ -52,15 +52,17 @@ std::vector<fw::TSpeedButton*> TMainFrm::StripButtons() const {
 
 void TMainFrm::WMHotKey(fw::TMessage& Message) {
     if (static_cast<int>(Message.WParam) != kHotKeyId) return;
-    SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
-    TakeKeyboard();
-}
-
-void TMainFrm::TakeKeyboard() {
+    // Before the slide, which raises the bar to the front.
     if (!keyboardHeld_) {
         HWND owner = GetForegroundWindow();
         keyboardOwner_ = owner && GetAncestor(owner, GA_ROOT) != Handle() ? owner : nullptr;
     }
+    SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
+    // Under a modal dialog (About) the bar takes no input.
+    if (IsWindowEnabled(Handle())) TakeKeyboard();
+}
+
+void TMainFrm::TakeKeyboard() {
     focusedButton_ = 0;
     SetForegroundWindow(Handle());
     if (GetFocus() == BtnsPanel->Handle())

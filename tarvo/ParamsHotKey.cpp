@@ -14,16 +14,16 @@ const wchar_t kHotKeyTaken[] = L"Сочетание занято другой п
 TParamsHotKey::TParamsHotKey(fw::TForm* Owner, fw::TControl* Page) : owner_(Owner) {
     HotKeySt = new fw::TStaticText(Owner);
     HotKeySt->SetText(kHotKeyLabel);
-    HotKeySt->SetBounds(268, 170, 75, 13);
+    HotKeySt->SetBounds(268, 168, 75, 13);
     HotKeySt->SetParent(Page);
     HotKeyHk = new fw::THotKeyEdit(Owner);
-    HotKeyHk->SetBounds(268, 185, 75, 21);
+    HotKeyHk->SetBounds(268, 183, 75, 21);
     HotKeyHk->SetParent(Page);
     HotKeyHk->SetTabOrder(5);
     HotKeyHk->OnChange = [this](fw::TObject*) { ShowAvailability(); };
     HotKeyTakenSt = new fw::TStaticText(Owner);
     HotKeyTakenSt->SetText(kHotKeyTaken);
-    HotKeyTakenSt->SetBounds(268, 209, 75, 39);
+    HotKeyTakenSt->SetBounds(268, 207, 75, 39);
     HotKeyTakenSt->SetVisible(false);
     HotKeyTakenSt->SetParent(Page);
 }

@@ -70,7 +70,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* Value) override { return Nothing(Value); }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Description) override {
         return Text(Child, Description,
-                    [this](int index) { return index < 0 ? std::wstring() : source_->Item(index).Description; });
+                    [this](int index) { return index < 0 ? std::wstring() : source_->Description(index); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override {
         if (!Role) return E_POINTER;

@@ -13,7 +13,6 @@ namespace fw {
 // One element as a screen reader sees it.
 struct TAccessibleItem {
     std::wstring Name;
-    std::wstring Description;
     std::wstring DefaultAction;
     LONG Role = ROLE_SYSTEM_PUSHBUTTON;
     LONG State = 0;  // STATE_SYSTEM_ bits
@@ -27,6 +26,8 @@ struct TAccessibleSource {
     LONG Role = ROLE_SYSTEM_TOOLBAR;
     std::function<int()> Count;
     std::function<TAccessibleItem(int Index)> Item;
+    // Asked apart from the rest: it may cost a file read.
+    std::function<std::wstring(int Index)> Description;
     std::function<int()> Focused;  // the element with the keyboard focus, or -1
     // Runs the element's default action; it should return at once (the caller may be waiting
     // in another process), so a long action is posted.
