@@ -95,6 +95,8 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 }
 
 TMainFrm::~TMainFrm() {
+    // The strip lets the keyboard go while the whole panel is there to hear of it.
+    if (GetFocus() == BtnsPanel->Handle()) ::SetFocus(nullptr);
     for (const TBtndata& entry : BtnList)
         if (entry.Icon) DestroyIcon(entry.Icon);
 }

@@ -1,5 +1,9 @@
 #include "ParamsHotKey.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "core/HotKey.h"
 #include "framework/GlobalHotKey.h"
 
@@ -8,24 +12,35 @@ namespace {
 const wchar_t kHotKeyLabel[] = L"Вызов панели:";
 const wchar_t kHotKeyTaken[] = L"Сочетание занято другой программой";
 
+// In the room between "Вниз" (its bottom at 162) and the page's bottom, aligned with it; the
+// label stands right above the control and grows upwards with its lines.
+constexpr int kLeft = 268, kWidth = 75;
+constexpr int kControlTop = 222, kControlHeight = 21;
+constexpr int kRoomTop = 166, kGap = 2;
+
+// The height of a text in a static's font, broken into lines of the given width.
+int WrappedHeight(HWND Static, const std::wstring& Text, int Width) {
+    RECT r{0, 0, Width, 0};
+    HDC dc = GetDC(Static);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Static, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, Text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(Static, dc);
+    return r.bottom;
+}
+
 }  // namespace
 
-// Left-aligned with the buttons above, in the room between "Вниз" and the page's bottom.
 TParamsHotKey::TParamsHotKey(fw::TForm* Owner, fw::TControl* Page) : owner_(Owner) {
     HotKeySt = new fw::TStaticText(Owner);
-    HotKeySt->SetText(kHotKeyLabel);
-    HotKeySt->SetBounds(268, 168, 75, 13);
+    HotKeySt->SetBounds(kLeft, kRoomTop, kWidth, kControlTop - kGap - kRoomTop);
     HotKeySt->SetParent(Page);
     HotKeyHk = new fw::THotKeyEdit(Owner);
-    HotKeyHk->SetBounds(268, 183, 75, 21);
+    HotKeyHk->SetBounds(kLeft, kControlTop, kWidth, kControlHeight);
     HotKeyHk->SetParent(Page);
     HotKeyHk->SetTabOrder(5);
     HotKeyHk->OnChange = [this](fw::TObject*) { ShowAvailability(); };
-    HotKeyTakenSt = new fw::TStaticText(Owner);
-    HotKeyTakenSt->SetText(kHotKeyTaken);
-    HotKeyTakenSt->SetBounds(268, 207, 75, 39);
-    HotKeyTakenSt->SetVisible(false);
-    HotKeyTakenSt->SetParent(Page);
+    ShowLabel(kHotKeyLabel);
 }
 
 void TParamsHotKey::Show(int32_t Value) {
@@ -33,8 +48,17 @@ void TParamsHotKey::Show(int32_t Value) {
     ShowAvailability();
 }
 
-void TParamsHotKey::ShowAvailability() {
+bool TParamsHotKey::Taken() const {
     const int32_t value = HotKeyHk->Value();
-    const bool taken = core::HotKeyCombination(value) && !fw::HotKeyAvailable(owner_->Handle(), value);
-    HotKeyTakenSt->SetVisible(taken);
+    return core::HotKeyCombination(value) && !fw::HotKeyAvailable(owner_->Handle(), value);
+}
+
+void TParamsHotKey::ShowAvailability() {
+    ShowLabel(Taken() ? kHotKeyTaken : kHotKeyLabel);
+}
+
+void TParamsHotKey::ShowLabel(const std::wstring& Text) {
+    HotKeySt->SetText(Text);
+    const int height = std::min(WrappedHeight(HotKeySt->Handle(), Text, kWidth), kControlTop - kGap - kRoomTop);
+    HotKeySt->SetBounds(kLeft, kControlTop - kGap - height, kWidth, height);
 }

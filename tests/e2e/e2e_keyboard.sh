@@ -1,7 +1,7 @@
 # The bar by keyboard with the real keyboard of the X server: Ctrl+Alt+L brings the bar with the
 # keyboard and the focus mark on its first button, Right Right Enter starts the third shortcut
 # (the one a click on the third slot starts), Esc hides the bar and gives the keyboard back to
-# the window that had it.
+# the window that had it; Shift+F10 opens the menu of the marked button.
 # shellcheck source=tests/e2e/lib.sh
 source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
@@ -24,6 +24,7 @@ bar_in_view() { [[ $(bar_top) == 0 ]]; }
 bar_hidden() { [[ $(bar_top) == -31 ]]; }
 foreground() { probe foreground | awk '{ print $2 }'; }
 foreground_is() { [[ $(foreground) == "$1" ]]; }
+not_menu_open() { ! menu_open; }
 # Colours in the column two pixels inside a slot's button, beside its glyph: the focus mark's
 # dots and the face, or the face alone.
 mark_colours() { convert "$1" -crop "1x17+$(($(slot_x "$2") + 2))+$((BUTTON_Y + 3))" -format %k info:; }
@@ -58,4 +59,11 @@ click "$(($(slot_x 3) + 11))" "$((BUTTON_Y + 11))"
 check "a click on the third slot starts a shortcut" wait_for 10 starts_are 2
 mapfile -t started < <(tr -d '\r' <"$RECORD")
 expect_eq "the one the keys started" "${started[0]}" "${started[1]}"
+# The marked button's menu from the keyboard.
+keys ctrl+alt+l
+require "the bar has the keyboard again" wait_for 5 foreground_is "$(probe -c TMainFrm find LumioPanel | tr -d '\r')"
+keys shift+F10
+check "Shift+F10 opens the menu" wait_for 5 menu_open
+keys Escape
+check "Esc closes it" wait_for 5 not_menu_open
 check "a close ends the panel" stop_panel

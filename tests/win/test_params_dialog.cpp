@@ -383,7 +383,7 @@ TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen
 }
 
 // The hot-key control on the "Ярлыки" page: the HotKey setting both ways, below "Вниз" in the
-// page's free room, and its note while the combination is held elsewhere.
+// page's free room, and its label's note while the combination is held elsewhere.
 TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
     StartPanel();
     form->SuspendHotKey();  // as the settings command does
@@ -404,7 +404,8 @@ TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
         form->HotKey = c.stored;
         TParamsFrm* dialog = OpenDialog();
         EXPECT_EQ(dialog->HotKeyPart->HotKeyHk->Value(), c.stored);
-        EXPECT_EQ(dialog->HotKeyPart->HotKeyTakenSt->Visible(), c.taken);
+        EXPECT_EQ(dialog->HotKeyPart->HotKeySt->Text(),
+                  c.taken ? L"Сочетание занято другой программой" : L"Вызов панели:");
         form->HotKey = -1;
         dialog->OkBtnClick(dialog->OkBtn);
         EXPECT_EQ(form->HotKey, c.stored);
@@ -417,7 +418,7 @@ TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
         SendMessageW(edit->Handle(), HKM_SETHOTKEY, static_cast<WPARAM>(value), 0);
         SendMessageW(GetParent(edit->Handle()), WM_COMMAND, MAKEWPARAM(edit->ControlId(), EN_CHANGE),
                      reinterpret_cast<LPARAM>(edit->Handle()));
-        EXPECT_EQ(dialog->HotKeyPart->HotKeyTakenSt->Visible(), taken) << value;
+        EXPECT_EQ(dialog->HotKeyPart->Taken(), taken) << value;
     }
     dialog->OkBtnClick(dialog->OkBtn);
     EXPECT_EQ(form->HotKey, 0x0648);
@@ -426,22 +427,28 @@ TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
 
 TEST_F(ParamsTest, HotKeyControlsSitInTheFreeRoomBelowDown) {
     StartPanel();
-    TParamsFrm* dialog = OpenDialog();
-    RECT page;
-    GetClientRect(dialog->ButtonsTs->Handle(), &page);
-    const fw::TRectI down = dialog->DownBtn->Bounds(), list = dialog->BtnsSecLb->Bounds();
-    int top = down.Top + down.Height;
-    for (fw::TControl* control : {static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeySt),
-                                  static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyHk),
-                                  static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyTakenSt)}) {
-        const fw::TRectI r = control->Bounds();
-        EXPECT_GE(r.Top, top) << "below the control above it";
-        EXPECT_GE(r.Left, list.Left + list.Width) << "right of the list";
-        EXPECT_LE(r.Left + r.Width, page.right) << "within the page";
-        EXPECT_LE(r.Top + r.Height, page.bottom) << "within the page";
-        EXPECT_EQ(GetParent(control->Handle()), dialog->ButtonsTs->Handle());
-        top = r.Top + r.Height;
+    form->SuspendHotKey();
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'K'));
+    for (int32_t value : {0x064C, 0x064B}) {  // the label, then the longer note
+        SCOPED_TRACE(value);
+        form->HotKey = value;
+        TParamsFrm* dialog = OpenDialog();
+        RECT page;
+        GetClientRect(dialog->ButtonsTs->Handle(), &page);
+        const fw::TRectI down = dialog->DownBtn->Bounds(), list = dialog->BtnsSecLb->Bounds();
+        int top = down.Top + down.Height;
+        for (fw::TControl* control : {static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeySt),
+                                      static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyHk)}) {
+            const fw::TRectI r = control->Bounds();
+            EXPECT_GE(r.Top, top) << "below the control above it";
+            EXPECT_GE(r.Left, list.Left + list.Width) << "right of the list";
+            EXPECT_LE(r.Left + r.Width, page.right) << "within the page";
+            EXPECT_LE(r.Top + r.Height, page.bottom) << "within the page";
+            EXPECT_EQ(GetParent(control->Handle()), dialog->ButtonsTs->Handle());
+            top = r.Top + r.Height;
+        }
     }
+    UnregisterHotKey(nullptr, 78);
 }
 
 // While the dialog is open the panel lets the combination go, so that the control can take it.
