@@ -10,6 +10,7 @@
 
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
+#include "core/SaveScope.h"
 #include "core/StripLayout.h"
 #include "framework/Accessible.h"
 #include "framework/Forms.h"
@@ -114,7 +115,11 @@ public:
 
 private:
     core::TRevealState RevealState() const;
-    void ScanShortcuts(const std::wstring& AFolder);
+    // The settings dialog was confirmed: its settings and the entries it shows are the user's.
+    void SettingsConfirmed();
+    // Reads the folder's shortcuts into BtnList; whether the folder was listed to its end (an
+    // empty folder is, a missing one is not).
+    bool ScanShortcuts(const std::wstring& AFolder);
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
@@ -144,6 +149,25 @@ private:
 
     bool hookInstalled_ = false;
 
+    // What this run has loaded, built or had confirmed: what a save may write back.
+    core::TStoreKnowledge storeKnowledge_;
+    // The window is closing: its settings are saved, and a build that is still running stops.
+    bool closing_ = false;
+    // Button handlers running: a button cleared meanwhile may still be in its own handler, so
+    // it is only hidden then, and freed by the next clearing outside any button handler.
+    int buttonHandlers_ = 0;
+    std::vector<fw::TComponent*> retiredButtons_;
+    class TButtonHandlerScope {
+    public:
+        explicit TButtonHandlerScope(int& Count) : count_(Count) { ++count_; }
+        ~TButtonHandlerScope() { --count_; }
+        TButtonHandlerScope(const TButtonHandlerScope&) = delete;
+        TButtonHandlerScope& operator=(const TButtonHandlerScope&) = delete;
+
+    private:
+        int& count_;
+    };
+
     // Sent to the strip's window: open the button at WParam (display order).
     static constexpr UINT kOpenStripButton = WM_APP + 1;
     void InitKeyboard();
@@ -156,7 +180,7 @@ private:
     // The click repeat guard around a launch of entry Index: within the interval of the entry's
     // last handled request nothing happens; otherwise Launches decides whether it opens, and the
     // request's time is taken once the shell and any message are done.
-    void GuardedLaunch(size_t Index, const std::function<bool()>& Launches);
+    void GuardedLaunch(fw::TSpeedButton* Button, const std::function<bool()>& Launches);
     fw::TAccessibleSource StripAccessSource();
     fw::TAccessibleItem StripAccessItem(int Index);
 

@@ -132,12 +132,10 @@ void TMainFrm::StripKey(fw::TMessage& Message) {
 }
 
 void TMainFrm::OpenButton(fw::TSpeedButton* Button) {
-    const TBtndata* entry = EntryOf(Button);
-    if (!entry) {
+    if (EntryOf(Button))
+        GuardedLaunch(Button, [] { return true; });
+    else
         Button->Click();
-        return;
-    }
-    GuardedLaunch(static_cast<size_t>(entry - BtnList.data()), [] { return true; });
 }
 
 // The bar's menu below the button, as a right click on it opens it.

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "core/SettingsTable.h"
+
 namespace core {
 
 namespace {
-
-uint32_t NonNegative(int32_t value) {
-    return static_cast<uint32_t>(std::max<int32_t>(value, 0));
-}
 
 TSlidePlan Slide(const TRevealState& State, bool Inward) {
     TSlidePlan plan;
@@ -16,7 +14,7 @@ TSlidePlan Slide(const TRevealState& State, bool Inward) {
     plan.Animated = State.Animated;
     if (State.Animated) {
         plan.Tops = SlidePositions(State.ClientHeight, Inward);
-        plan.PauseMs = NonNegative(State.AnimateSpeed);
+        plan.PauseMs = SlidePauseMs(State.AnimateSpeed);
     } else {
         plan.Tops = {Inward ? 0 : -State.ClientHeight};
     }
@@ -24,7 +22,7 @@ TSlidePlan Slide(const TRevealState& State, bool Inward) {
 }
 
 uint32_t AutoHideInterval(const TRevealState& State) {
-    return NonNegative(State.AutoHideDelay);
+    return DelayMs(State.AutoHideDelay);
 }
 
 }  // namespace
