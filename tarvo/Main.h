@@ -111,7 +111,7 @@ public:
     // The buttons on the strip from left to right: what the keys and screen readers go over.
     std::vector<fw::TSpeedButton*> StripButtons() const;
     // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
-    IAccessible* StripAccessible() { return accessible_->Object(); }
+    IAccessible* StripAccessible() { return accessible_.Object(); }
 
 private:
     core::TRevealState RevealState() const;
@@ -172,20 +172,35 @@ private:
     static constexpr UINT kOpenStripButton = WM_APP + 1;
     void InitKeyboard();
     void TakeKeyboard();
+    void StripMessage(fw::TMessage& Message);
     void StripFocusChanged(bool Gained);
     void StripKey(fw::TMessage& Message);
     void FocusButton(int Index);
     void OpenButton(fw::TSpeedButton* Button);
     void ShowButtonMenu(fw::TSpeedButton* Button);
-    // The click repeat guard around a launch of entry Index: within the interval of the entry's
-    // last handled request nothing happens; otherwise Launches decides whether it opens, and the
-    // request's time is taken once the shell and any message are done.
-    void GuardedLaunch(fw::TSpeedButton* Button, const std::function<bool()>& Launches);
-    fw::TAccessibleSource StripAccessSource();
-    fw::TAccessibleItem StripAccessItem(int Index);
+    // The click repeat guard around a launch from the button: within the interval of its entry's
+    // last handled request nothing happens; otherwise it opens if Launches, and the request's
+    // time is taken once the shell and any message are done.
+    void GuardedLaunch(fw::TSpeedButton* Button, bool Launches);
+
+    // The strip's buttons for screen readers.
+    class TStripAccess final : public fw::TAccessibleRow {
+    public:
+        explicit TStripAccess(TMainFrm& Panel) : panel_(Panel) {}
+        HWND Window() override;
+        int ElementCount() override;
+        fw::TAccessibleItem Element(int Index) override;
+        std::wstring Description(int Index) override;
+        int FocusedElement() override;
+        void DoDefaultAction(int Index) override;
+
+    private:
+        TMainFrm& panel_;
+    };
 
     std::unique_ptr<fw::TGlobalHotKey> hotKey_;
-    std::unique_ptr<fw::TAccessibleHolder> accessible_;
+    TStripAccess stripAccess_{*this};
+    fw::TAccessibleHolder accessible_{stripAccess_};
     HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
     bool keyboardHeld_ = false;
     int focusedButton_ = -1;

@@ -6,49 +6,53 @@ namespace {
 
 const wchar_t kOpenAction[] = L"Открыть";
 
-// The first line of a hint: a shortcut's name, without the description that may follow.
-std::wstring FirstLine(const std::wstring& Hint) {
-    return Hint.substr(0, Hint.find_first_of(L"\r\n"));
-}
-
-// The comment a shortcut file carries, read anew: the hint holds it only when descriptions
-// are shown in hints.
-std::wstring ShortcutComment(const std::wstring& File) {
-    fw::ComScope com;
-    fw::TShellLinkReader link;
-    if (!link.Created() || !link.Load(File)) return {};
-    return link.Description();
-}
-
 }  // namespace
 
-fw::TAccessibleSource TMainFrm::StripAccessSource() {
-    fw::TAccessibleSource source;
-    source.Wnd = BtnsPanel->Handle();
-    source.Name = StaticText1->Text();
-    source.Count = [this] { return static_cast<int>(StripButtons().size()); };
-    source.Item = [this](int Index) { return StripAccessItem(Index); };
-    source.Description = [this](int Index) {
-        const TBtndata* entry = EntryOf(StripButtons().at(static_cast<size_t>(Index)));
-        return entry ? ShortcutComment(entry->FileName) : std::wstring();
-    };
-    source.Focused = [this] { return FocusedButton(); };
-    source.DoDefaultAction = [this](int Index) {
-        PostMessageW(BtnsPanel->Handle(), kOpenStripButton, static_cast<WPARAM>(Index), 0);
-    };
-    return source;
+HWND TMainFrm::TStripAccess::Window() {
+    return panel_.BtnsPanel->Handle();
 }
 
-fw::TAccessibleItem TMainFrm::StripAccessItem(int Index) {
-    fw::TSpeedButton* button = StripButtons().at(static_cast<size_t>(Index));
+int TMainFrm::TStripAccess::ElementCount() {
+    return static_cast<int>(panel_.StripButtons().size());
+}
+
+fw::TAccessibleItem TMainFrm::TStripAccess::Element(int Index) {
     fw::TAccessibleItem item;
-    item.Name = FirstLine(button->Hint());
+    if (Index < 0) {
+        item.Name = panel_.StaticText1->Text();
+        item.Role = ROLE_SYSTEM_TOOLBAR;
+        item.State = STATE_SYSTEM_FOCUSABLE | (GetFocus() == Window() ? STATE_SYSTEM_FOCUSED : 0);
+        item.Screen = panel_.BtnsPanel->ScreenRect();
+        return item;
+    }
+    const fw::TSpeedButton* button = panel_.StripButtons().at(static_cast<size_t>(Index));
+    // The hint's first line: the shortcut's name, without the description that may follow.
+    item.Name = button->Hint().substr(0, button->Hint().find_first_of(L"\r\n"));
     item.DefaultAction = kOpenAction;
-    item.Role = ROLE_SYSTEM_PUSHBUTTON;
     item.State = STATE_SYSTEM_FOCUSABLE;
-    if (Index == FocusedButton()) item.State |= STATE_SYSTEM_FOCUSED;
+    if (Index == panel_.FocusedButton()) item.State |= STATE_SYSTEM_FOCUSED;
     if (button->Hot()) item.State |= STATE_SYSTEM_HOTTRACKED;
     if (button->Down()) item.State |= STATE_SYSTEM_PRESSED;
     item.Screen = button->ScreenRect();
     return item;
+}
+
+// The comment of the shortcut file, read anew: the hint holds it only when descriptions are
+// shown in hints.
+std::wstring TMainFrm::TStripAccess::Description(int Index) {
+    const TBtndata* entry = Index < 0 ? nullptr : panel_.EntryOf(panel_.StripButtons().at(static_cast<size_t>(Index)));
+    if (!entry) return {};
+    fw::ComScope com;
+    fw::TShellLinkReader link;
+    if (!link.Created() || !link.Load(entry->FileName)) return {};
+    return link.Description();
+}
+
+int TMainFrm::TStripAccess::FocusedElement() {
+    if (GetFocus() != Window()) return -2;
+    return panel_.FocusedButton();
+}
+
+void TMainFrm::TStripAccess::DoDefaultAction(int Index) {
+    PostMessageW(Window(), kOpenStripButton, static_cast<WPARAM>(Index), 0);
 }

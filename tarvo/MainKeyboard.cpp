@@ -1,5 +1,6 @@
 // The bar by keyboard: the system-wide hotkey, the keys of the strip and its focus mark.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "Main.h"
@@ -19,17 +20,30 @@ bool ShiftDown() {
 // Made with the window, from the constructor.
 void TMainFrm::InitKeyboard() {
     hotKey_ = std::make_unique<fw::TGlobalHotKey>(Handle(), kHotKeyId);
-    accessible_ = std::make_unique<fw::TAccessibleHolder>(StripAccessSource());
     OnMessage(WM_HOTKEY, [this](fw::TMessage& m) { WMHotKey(m); });
-    for (UINT key : {WM_KEYDOWN, WM_SYSKEYDOWN, WM_KEYUP, WM_SYSKEYUP})
-        BtnsPanel->OnMessage(key, [this](fw::TMessage& m) { StripKey(m); });
-    BtnsPanel->OnMessage(WM_SETFOCUS, [this](fw::TMessage&) { StripFocusChanged(true); });
-    BtnsPanel->OnMessage(WM_KILLFOCUS, [this](fw::TMessage&) { StripFocusChanged(false); });
-    BtnsPanel->OnMessage(WM_GETOBJECT, [this](fw::TMessage& m) { m.Result = accessible_->Answer(m.WParam, m.LParam); });
-    BtnsPanel->OnMessage(kOpenStripButton, [this](fw::TMessage& m) {
+    const std::function<void(fw::TMessage&)> strip = [this](fw::TMessage& m) { StripMessage(m); };
+    for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_SYSKEYDOWN), UINT(WM_KEYUP), UINT(WM_SYSKEYUP),
+                         UINT(WM_SETFOCUS), UINT(WM_KILLFOCUS), UINT(WM_GETOBJECT), kOpenStripButton})
+        BtnsPanel->OnMessage(message, strip);
+}
+
+void TMainFrm::StripMessage(fw::TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        StripFocusChanged(Message.Msg == WM_SETFOCUS);
+        return;
+    case WM_GETOBJECT:
+        Message.Result = accessible_.Answer(Message.WParam, Message.LParam);
+        return;
+    case kOpenStripButton: {
         const std::vector<fw::TSpeedButton*> buttons = StripButtons();
-        if (m.WParam < buttons.size()) OpenButton(buttons[m.WParam]);
-    });
+        if (Message.WParam < buttons.size()) OpenButton(buttons[Message.WParam]);
+        return;
+    }
+    default:
+        StripKey(Message);
+    }
 }
 
 bool TMainFrm::ApplyHotKey() {
@@ -40,13 +54,12 @@ void TMainFrm::SuspendHotKey() {
     hotKey_->Unregister();
 }
 
+// The build makes the buttons from left to right.
 std::vector<fw::TSpeedButton*> TMainFrm::StripButtons() const {
     std::vector<fw::TSpeedButton*> buttons;
     for (int i = 0; i < BtnsPanel->ComponentCount(); ++i)
         if (auto* button = dynamic_cast<fw::TSpeedButton*>(BtnsPanel->Components(i)))
             if (button->Visible() && button->Enabled()) buttons.push_back(button);
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [](const fw::TSpeedButton* a, const fw::TSpeedButton* b) { return a->Left() < b->Left(); });
     return buttons;
 }
 
@@ -133,7 +146,7 @@ void TMainFrm::StripKey(fw::TMessage& Message) {
 
 void TMainFrm::OpenButton(fw::TSpeedButton* Button) {
     if (EntryOf(Button))
-        GuardedLaunch(Button, [] { return true; });
+        GuardedLaunch(Button, true);
     else
         Button->Click();
 }

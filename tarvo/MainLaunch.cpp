@@ -68,20 +68,19 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
-    GuardedLaunch(button, [&] {
-        const RECT onScreen = button->ScreenRect();
-        return PtInRect(&onScreen, ReadCursorPos()) != FALSE;
-    });
+    if (!button) return;
+    const RECT onScreen = button->ScreenRect();
+    GuardedLaunch(button, PtInRect(&onScreen, ReadCursorPos()) != FALSE);
 }
 
-void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, const std::function<bool()>& Launches) {
+void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed: the
     // button stays (hidden) until this is done.
     TButtonHandlerScope scope(buttonHandlers_);
     const TBtndata* entry = EntryOf(Button);
     if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
     const size_t index = static_cast<size_t>(entry - BtnList.data());
-    if (Launches()) LaunchShortcut(std::wstring(entry->FileName));
+    if (Launches) LaunchShortcut(std::wstring(entry->FileName));
     // Read after the shell and any message: requests that came meanwhile fall in the interval.
     // A button cleared meanwhile stands for no entry any more.
     if (Button->Tag > 0) BtnList[index].LastClick = ReadTickCount();

@@ -5,40 +5,42 @@
 #include <windows.h>
 #include <oleacc.h>
 
-#include <functional>
 #include <string>
 
 namespace fw {
 
-// One element as a screen reader sees it.
+// The row itself or one element, as a screen reader sees it.
 struct TAccessibleItem {
     std::wstring Name;
-    std::wstring DefaultAction;
+    std::wstring DefaultAction;  // empty: none
     LONG Role = ROLE_SYSTEM_PUSHBUTTON;
     LONG State = 0;  // STATE_SYSTEM_ bits
-    RECT Screen{};   // the element's rectangle on the screen
+    RECT Screen{};   // the rectangle on the screen
 };
 
-// What the object asks of the window's owner; elements by 0-based index.
-struct TAccessibleSource {
-    HWND Wnd = nullptr;  // the window whose client area the object is
-    std::wstring Name;   // of the whole row
-    LONG Role = ROLE_SYSTEM_TOOLBAR;
-    std::function<int()> Count;
-    std::function<TAccessibleItem(int Index)> Item;
+// What the object asks of the window's owner. Elements by 0-based index; -1 is the row itself.
+class TAccessibleRow {
+public:
+    // The window whose client area the row is.
+    virtual HWND Window() = 0;
+    virtual int ElementCount() = 0;
+    virtual TAccessibleItem Element(int Index) = 0;
     // Asked apart from the rest: it may cost a file read.
-    std::function<std::wstring(int Index)> Description;
-    std::function<int()> Focused;  // the element with the keyboard focus, or -1
-    // Runs the element's default action; it should return at once (the caller may be waiting
-    // in another process), so a long action is posted.
-    std::function<void(int Index)> DoDefaultAction;
+    virtual std::wstring Description(int Index) = 0;
+    // The element with the keyboard focus, -1 for the row, or -2 when the row has no focus.
+    virtual int FocusedElement() = 0;
+    // Should return at once (the caller may be waiting in another process): post a long action.
+    virtual void DoDefaultAction(int Index) = 0;
+
+protected:
+    ~TAccessibleRow() = default;
 };
 
-// Holds the window's one accessible object: made at the first WM_GETOBJECT and cut off from its
-// source when the holder goes, so that clients still holding it get RPC_E_DISCONNECTED.
+// Holds the window's one accessible object: made at the first question and cut off from the row
+// when the holder goes, so that clients still holding it get RPC_E_DISCONNECTED.
 class TAccessibleHolder {
 public:
-    explicit TAccessibleHolder(TAccessibleSource Source);
+    explicit TAccessibleHolder(TAccessibleRow& Row) : row_(Row) {}
     ~TAccessibleHolder();
     TAccessibleHolder(const TAccessibleHolder&) = delete;
     TAccessibleHolder& operator=(const TAccessibleHolder&) = delete;
@@ -51,7 +53,7 @@ public:
 
 private:
     class TObject;
-    TAccessibleSource source_;
+    TAccessibleRow& row_;
     TObject* object_ = nullptr;
 };
 
