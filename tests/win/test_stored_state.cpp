@@ -238,8 +238,8 @@ const StoredStateCase kCases[] = {
          EXPECT_EQ(t.form->Top(), 0) << "the bar is in view";
      },
      false, {}, {}},
-    // The load stops at LeftBtn before BtnAlign is clamped; the dialog still shows the whole
-    // order, and OK writes what it shows.
+    // The load stops at LeftBtn before BtnAlign is clamped (HotKey, read after it, keeps its
+    // default); the dialog still shows the whole order, and OK writes what it shows.
     {"BtnAlignOutOfRangeConfirmed",
      [](StoredStateTest& t) {
          t.StoreRaw(kSettingsPath, L"BtnAlign", Dword(7));
@@ -249,7 +249,7 @@ const StoredStateCase kCases[] = {
          t.form->N5Click(t.form->N5);
          EXPECT_EQ(t.ConfirmSettings(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta"}));
      },
-     false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}}, {}},
+     false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}, {L"HotKey", Dword(0x064C)}}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredStateTest, testing::ValuesIn(kCases),
