@@ -64,6 +64,7 @@ public:
 
     void BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
     void BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+    void BtnMouseCaptureLost(fw::TObject* Sender);
 
     void ResetSettings();
     void LoadSettings();

@@ -40,6 +40,11 @@ void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int
     BtnPressed = true;
 }
 
+// The release will not come to the button: it no longer holds the bar in view.
+void TMainFrm::BtnMouseCaptureLost(fw::TObject*) {
+    BtnPressed = false;
+}
+
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;

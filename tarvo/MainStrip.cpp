@@ -35,6 +35,7 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     button->OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
         BtnMouseDown(s, b, sh, x, y);
     };
+    button->OnMouseCaptureLost = [this](fw::TObject* s) { BtnMouseCaptureLost(s); };
     button->SetBounds(core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch);
     button->SetFlat(FlatBtns);
     button->Glyph().SetSize(m.GlyphSide, m.GlyphSide);

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     void SetMainForm(TForm* Form);
     void Activated();
+    void ForEachEvents(const std::function<void(TApplicationEvents&)>& Action);
 
     HWND handle_ = nullptr;
     std::wstring title_;
@@ -68,7 +70,8 @@ private:
     bool terminated_ = false;
     bool active_ = false;
     UINT hintPause_ = 500;
-    std::vector<TApplicationEvents*> events_;
+    std::vector<TApplicationEvents*> events_;  // null: removed while being walked
+    int walking_ = 0;                          // walks of events_ under way
     std::vector<TForm*> forms_;
 };
 

@@ -23,17 +23,28 @@ std::unordered_map<HWND, TControl*>& ControlsByWindow() {
     return controls;
 }
 
-// IDs start above the dialog manager's own (IDOK, IDCANCEL, ...).
-int NextControlId() {
-    static int next = 1000;
-    return next++;
-}
-
 // Every control by its ID, for WM_MEASUREITEM, which names only the ID and may come while the
 // window is still being created.
 std::unordered_map<int, TControl*>& ControlsById() {
     static std::unordered_map<int, TControl*> controls;
     return controls;
+}
+
+// IDs lie above the dialog manager's own (IDOK, IDCANCEL, ...) and within the 16 bits that
+// WM_COMMAND and DM_GETDEFID carry. They are handed out round the range, so that a freed ID
+// comes back only after all the others: a late notification does not reach its successor.
+constexpr int kFirstControlId = 1000;
+constexpr int kLastControlId = 0xFFFF;
+
+int FreeControlId() {
+    static int next = kFirstControlId;
+    const auto& taken = ControlsById();
+    for (int tried = kFirstControlId; tried <= kLastControlId; ++tried) {
+        const int id = next;
+        next = next == kLastControlId ? kFirstControlId : next + 1;
+        if (!taken.count(id)) return id;
+    }
+    throw Exception(L"No free control ID");
 }
 
 TShiftState ShiftFrom(WPARAM keys) {
@@ -86,11 +97,13 @@ void RegisterWindowClass(const wchar_t* Name, WNDPROC Proc, HICON Icon) {
     registered.insert(Name);
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), id_(NextControlId()), color_(clBtnFace()) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), id_(FreeControlId()), color_(clBtnFace()) {
     ControlsById()[id_] = this;
 }
 
 TControl::~TControl() {
+    // The focus that leaves a window being destroyed is no exit from a control.
+    OnExit = nullptr;
     ControlsById().erase(id_);
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
@@ -355,9 +368,11 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
         return true;
     case WM_KILLFOCUS: {
         Result = DefaultHandler(Msg, WParam, LParam);
-        // Leaving the control for another one of its form; not a switch to another window.
-        TControl* next = FromHandle(reinterpret_cast<HWND>(WParam));
-        if (OnExit && next && next->ParentForm() == ParentForm()) SafeCall([&] { OnExit(this); });
+        // Leaving the control for any window inside its own top-level window (a tab control or
+        // the page itself included); not a switch to another window.
+        const HWND next = reinterpret_cast<HWND>(WParam);
+        if (OnExit && next && GetAncestor(next, GA_ROOT) == GetAncestor(handle_, GA_ROOT))
+            SafeCall([&] { OnExit(this); });
         return true;
     }
     default:

@@ -1,5 +1,7 @@
 #include "framework/SpeedButton.h"
 
+#include <utility>
+
 #include "framework/Dispatch.h"
 
 namespace fw {
@@ -40,6 +42,7 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         SetMouseCapture();
+        anyHeld_ = true;
         if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) leftHeld_ = true;
         drawnDown_ = Down();
         Invalidate();
@@ -51,18 +54,24 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         const bool click = Msg == WM_LBUTTONUP && Down();
         // Let go before the events run: their handlers may open windows of their own.
         if (Msg == WM_LBUTTONUP) leftHeld_ = false;
-        if (!(WParam & kAnyButton)) ReleaseMouseCapture();
+        if (!(WParam & kAnyButton)) {
+            anyHeld_ = false;
+            ReleaseMouseCapture();
+        }
         drawnDown_ = false;
         Invalidate();
         const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);
         if (click) SafeCall([this] { Click(); });
         return handled;
     }
-    case WM_CAPTURECHANGED:
+    case WM_CAPTURECHANGED: {
+        const bool lost = std::exchange(anyHeld_, false);
         leftHeld_ = false;
         drawnDown_ = false;
         Invalidate();
+        if (lost && OnMouseCaptureLost) SafeCall([this] { OnMouseCaptureLost(this); });
         return false;
+    }
     case WM_MOUSEMOVE:
         if (leftHeld_ && Down() != drawnDown_) {
             drawnDown_ = !drawnDown_;

@@ -24,6 +24,10 @@ public:
     // Whether it is drawn pressed.
     bool Down() const;
 
+    // The mouse was taken from the button between a press and its release (another window
+    // took it, or it was let go): no mouse-up follows.
+    TNotifyEvent OnMouseCaptureLost;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
@@ -37,6 +41,7 @@ private:
     TBitmap glyph_;
     bool flat_ = false;
     bool leftHeld_ = false;  // pressed on this button and not yet released
+    bool anyHeld_ = false;   // some mouse button pressed on it, not all of them released yet
     bool drawnDown_ = false;
 };
 

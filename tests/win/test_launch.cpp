@@ -2,6 +2,7 @@
 // replaced: what is launched, when, and what the menu offers over a button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,32 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
         }
         EXPECT_EQ(launched, s.launched);
     }
+}
+
+// The mouse taken from a pressed button before its release, and the release landing off every
+// button: the button is no longer held, and the bar may hide again.
+TEST_F(LaunchTest, AButtonThatLosesTheMouseBeforeItsReleaseIsNoLongerHeld) {
+    fw::TSpeedButton* button = ButtonOf('A');
+    ASSERT_NE(button, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> take;
+    } cases[] = {{"another window takes the mouse", [this] { SetCapture(form->Handle()); }},
+                 {"the mouse is let go", [] { ReleaseCapture(); }}};
+    for (const auto& c : cases) {
+        form->Animated = false;
+        SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+        SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(button->Left() + 11, button->Top() + 11));
+        ASSERT_TRUE(form->BtnPressed) << c.how;
+        c.take();
+        SendMessageW(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        ReleaseCapture();
+        EXPECT_FALSE(form->BtnPressed) << c.how;
+        SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+        EXPECT_EQ(form->Top(), -form->ClientHeight()) << c.how;
+    }
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHandle) {
