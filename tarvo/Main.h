@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "core/PanelSettings.h"
+#include "edgewatch/EdgeRecord.h"
 #include "core/Reveal.h"
 #include "core/StripLayout.h"
 #include "framework/Forms.h"
+#include "framework/Handles.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
 
-constexpr UINT WM_SHOWPANEL = WM_USER + 100;
-constexpr UINT WM_HIDEPANEL = WM_USER + 101;
+using edgewatch::WM_HIDEPANEL;
+using edgewatch::WM_SHOWPANEL;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -26,14 +28,13 @@ struct TBtndata {
     std::wstring Target;
     std::wstring Description;
     int32_t Order = 0;
-    HICON Icon = nullptr;
+    fw::UniqueIcon Icon;
     uint32_t LastClick = 0;
 };
 
 class TMainFrm : public fw::TForm, public core::TPanelSettings {
 public:
     explicit TMainFrm(fw::TComponent* AOwner);
-    ~TMainFrm() override;
 
     fw::TPopupMenu* PopupMenu;
     fw::TMenuItem* N1;
@@ -66,7 +67,6 @@ public:
     void BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
     void BtnMouseCaptureLost(fw::TObject* Sender);
 
-    void ResetSettings();
     void LoadSettings();
     void SaveSettings();
 
@@ -101,19 +101,6 @@ private:
     void LaunchShortcut(const std::wstring& FileName);
     // Runs the request and closes the process handle it may bring; whether the shell succeeded.
     bool CallShell(SHELLEXECUTEINFOW& Request);
-
-    // While it lives the bar's inner panel is not drawn, so that buttons come and go and the
-    // strip moves without a repaint each; then it is drawn anew whole.
-    class TStripUpdate {
-    public:
-        explicit TStripUpdate(fw::TControl* Area);
-        ~TStripUpdate();
-        TStripUpdate(const TStripUpdate&) = delete;
-        TStripUpdate& operator=(const TStripUpdate&) = delete;
-
-    private:
-        HWND wnd_;
-    };
 
     // The strip's pixels at the screen's density.
     core::TStripMetrics stripMetrics_;

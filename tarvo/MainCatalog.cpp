@@ -9,6 +9,7 @@
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
+#include "framework/RedrawLock.h"
 #include "framework/Registry.h"
 
 namespace {
@@ -56,7 +57,7 @@ TStoredOrder ReadStoredOrder() {
 void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     ClearButtons();
     ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
-    TStripUpdate update(Panel1);
+    fw::TRedrawLock update(Panel1->Handle());
     ApplyStoredOrder();
     LayOutStrip();
 }
@@ -87,7 +88,7 @@ void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.FileName = path;
         entry.Target = target.empty() ? path : target;
         entry.Description = core::ButtonHint(name, description, DescHint);
-        entry.Icon = icon.release();
+        entry.Icon = std::move(icon);
         BtnList.push_back(std::move(entry));
     }
 }
@@ -112,5 +113,5 @@ void TMainFrm::AddSeparator(int32_t Position) {
     TBtndata entry;
     entry.Target = core::kSeparatorMarker;
     entry.Order = Position;
-    BtnList.push_back(entry);
+    BtnList.push_back(std::move(entry));
 }

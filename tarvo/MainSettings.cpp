@@ -3,11 +3,6 @@
 
 #include "Main.h"
 #include "SettingsStore.h"
-#include "core/SettingsTable.h"
-
-void TMainFrm::ResetSettings() {
-    core::ResetSettings(*this);
-}
 
 void TMainFrm::LoadSettings() {
     store::LoadSettings(*this, store::ProgramLocation());

@@ -3,20 +3,8 @@
 
 #include "Main.h"
 #include "core/Separator.h"
+#include "framework/RedrawLock.h"
 #include "framework/SpeedButton.h"
-
-// Turning the drawing off clears the window's visible style and turning it on sets it: only a
-// window that is shown is held.
-TMainFrm::TStripUpdate::TStripUpdate(fw::TControl* Area)
-    : wnd_(GetWindowLongPtrW(Area->Handle(), GWL_STYLE) & WS_VISIBLE ? Area->Handle() : nullptr) {
-    if (wnd_) SendMessageW(wnd_, WM_SETREDRAW, FALSE, 0);
-}
-
-TMainFrm::TStripUpdate::~TStripUpdate() {
-    if (!wnd_) return;
-    SendMessageW(wnd_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
 
 void TMainFrm::AddButton(size_t Index, int32_t Position) {
     TBtndata& entry = BtnList[Index];
@@ -42,7 +30,7 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     button->SetHint(entry.Description);
     button->SetPopupMenu(PopupMenu);
     if (entry.Icon)
-        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon, m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
+        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon.get(), m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
     button->SetParent(BtnsPanel);
 }
 
@@ -54,10 +42,8 @@ void TMainFrm::LayOutStrip() {
 }
 
 void TMainFrm::ClearButtons() {
-    TStripUpdate update(Panel1);
+    fw::TRedrawLock update(Panel1->Handle());
     for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i)
         if (BtnsPanel->Components(i)->Tag > 0) delete BtnsPanel->Components(i);
-    for (const TBtndata& entry : BtnList)
-        if (entry.Icon) DestroyIcon(entry.Icon);
     BtnList.clear();
 }

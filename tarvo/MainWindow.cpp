@@ -7,6 +7,7 @@
 #include "About.h"
 #include "Params.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopeExit.h"
 
 TMainFrm* MainFrm = nullptr;
 
@@ -93,11 +94,6 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
 }
 
-TMainFrm::~TMainFrm() {
-    for (const TBtndata& entry : BtnList)
-        if (entry.Icon) DestroyIcon(entry.Icon);
-}
-
 void TMainFrm::FormCreate(fw::TObject*) {
     SetLeft(0);
     SetWidth(GetSystemMetrics(SM_CXSCREEN));
@@ -121,27 +117,22 @@ void TMainFrm::N5Click(fw::TObject*) {
 }
 
 void TMainFrm::N2Click(fw::TObject*) {
-    struct Forget {
-        ~Forget() {
-            delete AboutFrm;
-            AboutFrm = nullptr;
-        }
-    } forget;
+    fw::ScopeExit forget([] {
+        delete AboutFrm;
+        AboutFrm = nullptr;
+    });
     AboutFrm = new TAboutFrm(this);
     AboutFrm->ShowModal();
 }
 
 void TMainFrm::N1Click(fw::TObject*) {
     // Whatever happens inside, the dialog ends freed, the flag cleared and the bar sent away.
-    struct EndOfSettings {
-        TMainFrm* Form;
-        ~EndOfSettings() {
-            delete ParamsFrm;
-            ParamsFrm = nullptr;
-            Form->ModalShown = false;
-            SendMessageW(Form->Handle(), WM_HIDEPANEL, 0, 0);
-        }
-    } end{this};
+    fw::ScopeExit end([this] {
+        delete ParamsFrm;
+        ParamsFrm = nullptr;
+        ModalShown = false;
+        SendMessageW(Handle(), WM_HIDEPANEL, 0, 0);
+    });
     ModalShown = true;
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);

@@ -21,7 +21,6 @@ public:
 
     void Initialize();
     void SetTitle(const std::wstring& ATitle);
-    const std::wstring& Title() const { return title_; }
     // The hidden window that owns the forms and the taskbar button.
     HWND Handle() const { return handle_; }
 

@@ -13,7 +13,6 @@ public:
 
     // The control takes the picture's size.
     void SetPicture(TPicture APicture);
-    bool HasPicture() const { return picture_.has_value(); }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
