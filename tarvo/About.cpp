@@ -2,10 +2,10 @@
 #include "About.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <vector>
 
+#include "OutsideWorld.h"
 #include "core/VersionText.h"
 #include "res/resource.h"
 
@@ -33,18 +33,6 @@ fw::TStaticText* AddText(fw::TForm* Form, const std::wstring& Caption, int Left,
     text->SetParent(Form);
     text->SetTabOrder(TabOrder);
     return text;
-}
-
-std::wstring OwnPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 // The version label's text from the file's fixed version information; empty without one.
@@ -102,17 +90,13 @@ TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams
     StaticText2->SetCursor(fw::TCursor::crHandPoint);
     StaticText2->OnClick = [this](fw::TObject* s) { StaticText2Click(s); };
 
-    ProgramFile = OwnPath();
-    OpenLink = [](HWND Owner, const std::wstring& Link) {
-        ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
-    };
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
 }
 
 void TAboutFrm::FormCreate(fw::TObject*) {
-    VerSt->SetText(FileVersionText(ProgramFile));
+    VerSt->SetText(FileVersionText(World().ProgramPath()));
 }
 
 void TAboutFrm::StaticText2Click(fw::TObject*) {
-    OpenLink(Handle(), std::wstring(L"mailto:") + kContactAddress);
+    World().OpenLink(Handle(), std::wstring(L"mailto:") + kContactAddress);
 }

@@ -79,16 +79,9 @@ public:
     bool ModalShown = false;
     std::vector<TBtndata> BtnList;
 
-    // The mouse hook installation; the edge hook library's SetHook unless a test replaces it.
+    // The mouse hook installation: the world's when the window was made. The benchmarks still
+    // replace it here after the creation.
     std::function<bool(HWND Wnd, int Height)> InstallHook;
-    // The resolve step of the shortcut scan, given the link object with the shortcut at Path
-    // loaded; the link object's own Resolve unless a test replaces it.
-    std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
-    // The shell call of a launch or a Properties request, ShellExecuteExW; the system's tick
-    // count; the pointer's screen position. A test may replace them.
-    std::function<BOOL(SHELLEXECUTEINFOW& Request)> RunShellRequest;
-    std::function<uint32_t()> ReadTickCount;
-    std::function<POINT()> ReadCursorPos;
 
 private:
     core::TRevealState RevealState() const;

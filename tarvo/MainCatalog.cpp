@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "SettingsStore.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
@@ -77,7 +78,7 @@ void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         int iconIndex = 0;
         // A file that is no shortcut leaves the previous one's data in the link object.
         if (link.Load(path)) {
-            if (!ResolveShortcut(link, path)) fw::ShowMessage(path);
+            if (!World().ResolveShortcut(link, path)) fw::ShowMessage(path);
             target = link.Path();
             iconFile = link.IconLocation(iconIndex);
             description = link.Description();

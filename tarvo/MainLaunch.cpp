@@ -1,5 +1,6 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/ClickGuard.h"
 #include "framework/Dialogs.h"
 #include "framework/SpeedButton.h"
@@ -21,7 +22,7 @@ TBtndata* TMainFrm::EntryOf(fw::TComponent* Button) {
 
 bool TMainFrm::CallShell(SHELLEXECUTEINFOW& Request) {
     Request.hProcess = nullptr;
-    RunShellRequest(Request);
+    World().RunShellRequest(Request);
     // The panel has no use for the started process.
     if (Request.hProcess) CloseHandle(Request.hProcess);
     Request.hProcess = nullptr;
@@ -50,12 +51,12 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
     const TBtndata* entry = EntryOf(button);
-    if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
+    if (!entry || !core::ClickRepeatPasses(World().ReadTickCount(), entry->LastClick)) return;
     const size_t index = static_cast<size_t>(entry - BtnList.data());
     const RECT onScreen = button->ScreenRect();
-    if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
+    if (PtInRect(&onScreen, World().ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
     // Read after the shell and any message: releases that came meanwhile fall in the interval.
-    if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();
+    if (index < BtnList.size()) BtnList[index].LastClick = World().ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {

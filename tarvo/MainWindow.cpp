@@ -1,10 +1,10 @@
 // The panel window: its layout, creation and close, and the menu commands.
 #include <memory>
 
-#include "Edgewatch.h"
 #include "Main.h"
 
 #include "About.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopeExit.h"
@@ -82,15 +82,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 
-    InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; };
-    ResolveShortcut = [](fw::TShellLinkReader& Link, const std::wstring&) { return Link.Resolve(); };
-    RunShellRequest = [](SHELLEXECUTEINFOW& Request) { return ShellExecuteExW(&Request); };
-    ReadTickCount = [] { return static_cast<uint32_t>(GetTickCount()); };
-    ReadCursorPos = [] {
-        POINT at{};
-        GetCursorPos(&at);
-        return at;
-    };
+    InstallHook = World().InstallHook;
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
 }
 

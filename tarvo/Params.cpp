@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
@@ -154,7 +157,6 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
     AppEvents = new fw::TApplicationEvents(this);
     AppEvents->OnIdle = [this](fw::TObject* s, bool& done) { AppEventsIdle(s, done); };
 
-    SelectFolder = [] { return fw::SelectDirectory(kBrowsePrompt); };
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnShow = [this](fw::TObject* s) { FormShow(s); };
 }
@@ -206,7 +208,7 @@ void TParamsFrm::FillBtnsList() {
 }
 
 void TParamsFrm::BrowseBtnClick(fw::TObject*) {
-    const std::optional<std::wstring> folder = SelectFolder();
+    const std::optional<std::wstring> folder = World().SelectFolder(kBrowsePrompt);
     if (!folder) return;
     CatalogEd->SetText(*folder);
     MainFrm->BuildButtons(*folder);

@@ -1,8 +1,6 @@
 // The settings dialog: every setting of the panel, the shortcut folder and the order of the
 // panel's entries.
 #pragma once
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "framework/AppEvents.h"
@@ -56,9 +54,6 @@ public:
     void DownBtnClick(fw::TObject* Sender);
     void BtnAlignCbChange(fw::TObject* Sender);
     void CatalogEdExit(fw::TObject* Sender);
-
-    // The folder browser: the shell's, unless a test replaces it.
-    std::function<std::optional<std::wstring>()> SelectFolder;
 
 private:
     void FillBtnsList();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,15 @@ protected:
         WriteShortcut(L"A.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe"});
         WriteShortcut(L"B.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe", .Arguments = L"b.txt"});
         StoreSetting(L"LnkDir", folder);
+        shell.emplace(TOutsideWorld{.RunShellRequest = [this](SHELLEXECUTEINFOW& r) { return RunShell(r); },
+                                    .ReadTickCount = [this] { return now; },
+                                    .ReadCursorPos = [this] { return pointer; }});
         StartPanel();
         form->Show();
-        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
+    }
+
+    // The shell call of the panel: noted, answered as shellResults say, taking shellBusyMs.
+    BOOL RunShell(SHELLEXECUTEINFOW& r) {
             requests.push_back({r.cbSize, r.fMask, r.lpVerb ? r.lpVerb : L"", r.lpFile ? r.lpFile : L"", r.nShow});
             const bool ok = shellResults.empty() || shellResults[(requests.size() - 1) % shellResults.size()];
             r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ok ? 42 : 2));
@@ -54,9 +61,6 @@ protected:
             }
             now += shellBusyMs;
             return ok ? TRUE : FALSE;
-        };
-        form->ReadTickCount = [this] { return now; };
-        form->ReadCursorPos = [this] { return pointer; };
     }
 
     fw::TSpeedButton* ButtonOf(char Name) const {
@@ -74,6 +78,7 @@ protected:
         SendMessageW(form->BtnsPanel->Handle(), Up, 0, at);
     }
 
+    std::optional<TWorldOverride> shell;
     std::vector<Request> requests;
     std::vector<bool> shellResults;  // per call, round and round; empty: every call succeeds
     std::vector<HANDLE> processes;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
@@ -65,6 +67,14 @@ protected:
         for (const TBtndata& entry : form->BtnList)
             if (entry.Order >= 1 && entry.Order <= static_cast<int32_t>(targets.size())) targets[entry.Order - 1] = entry.Target;
         return targets;
+    }
+
+    // A second folder with one shortcut, Editor, to Target; returns its path.
+    std::wstring OtherFolderWithAnEditor(const std::wstring& Target) {
+        const std::wstring other = In(L"other");
+        EXPECT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+        EXPECT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = Target}));
+        return other;
     }
 
     // Three shortcuts in the stored folder, in the stored order Alpha, separator, Beta, Gamma.
@@ -250,9 +260,9 @@ TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
 
 TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    std::optional<std::wstring> chosen;
+    TWorldOverride browser(TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return chosen; }});
     StartPanel();
     TParamsFrm* dialog = OpenDialog();
 
@@ -277,11 +287,11 @@ TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     EXPECT_EQ(form->LnkDir, L"");
 
     // The browse button, with the folder browser replaced.
-    dialog->SelectFolder = [&] { return std::optional<std::wstring>(other); };
+    chosen = other;
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
-    dialog->SelectFolder = [] { return std::optional<std::wstring>(); };
+    chosen.reset();
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
 }
@@ -302,14 +312,13 @@ protected:
 
 TEST_F(SettingsCommandTest, CancelAfterAnotherFolderRestoresTheBarAndStoresNothing) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    TWorldOverride browser(
+        TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return std::optional<std::wstring>(other); }});
     StartPanel();
     size_t buttonsWhileOpen = 0;
     int topWhileOpen = 1;
     RunCommand({Do([&] {
-                    ParamsFrm->SelectFolder = [&] { return std::optional<std::wstring>(other); };
                     ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
                     ParamsFrm->AnimatedCb->SetChecked(false);
                     buttonsWhileOpen = Buttons().size();
@@ -343,9 +352,7 @@ TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
 
 TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersList) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kRegedit}));
+    const std::wstring other = OtherFolderWithAnEditor(kRegedit);
     StartPanel();
     std::vector<std::wstring> linesAtOk;
     RunCommand({Do([&] {
@@ -369,9 +376,7 @@ TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersLis
 // click on a tab (the tab control is no control of the framework) or Shift+Tab included.
 TEST_F(SettingsCommandTest, LeavingTheFolderBoxByATabClickOrShiftTabRebuildsTheBar) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
     StartPanel();
     const auto clickFirstTab = [] {
         HWND tabs = FindWindowExW(ParamsFrm->PageControl1->Handle(), nullptr, WC_TABCONTROLW, nullptr);
