@@ -12,12 +12,7 @@ constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {}
-
-void TSpeedButton::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
-    Params.Windowless = true;
-}
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 void TSpeedButton::SetFlat(bool AFlat) {
     flat_ = AFlat;
@@ -46,7 +41,7 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) leftHeld_ = true;
         drawnDown_ = Down();
         Invalidate();
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
@@ -60,7 +55,7 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         }
         drawnDown_ = false;
         Invalidate();
-        const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);
+        const bool handled = TGraphicControl::WndProc(Msg, WParam, LParam, Result);
         if (click) SafeCall([this] { Click(); });
         return handled;
     }
@@ -77,9 +72,9 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
             drawnDown_ = !drawnDown_;
             Invalidate();
         }
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     default:
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     }
 }
 

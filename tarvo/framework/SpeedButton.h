@@ -9,7 +9,7 @@ namespace fw {
 // release, so the release reaches it wherever the pointer is; it is drawn down while the left
 // button is held over it, and a left press released over it is a click (OnClick, after
 // OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent.
-class TSpeedButton : public TControl {
+class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
 
@@ -29,7 +29,6 @@ public:
     TNotifyEvent OnMouseCaptureLost;
 
 protected:
-    void CreateParams(TCreateParams& Params) override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
     void Paint(HDC DC, const RECT& Client) override;
     void MouseEnter() override;
