@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/SettingsTable.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
@@ -64,7 +64,7 @@ void SaveOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order) {
     if (!buttons) return;
     // In list order, so of two equal Orders the later entry's value stays.
     for (const OrderValue& value : order)
-        buttons->WriteString(core::DecimalText(value.Order), std::wstring(value.Target));
+        buttons->WriteString(text::DecimalText(value.Order), std::wstring(value.Target));
 }
 
 void SaveAutoStart(bool autoStart, const Location& at) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/ErrorText.h"
+#include "text/ErrorText.h"
 #include "framework/AppEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/Forms.h"
@@ -173,7 +173,7 @@ void TApplication::SetHintPause(UINT Milliseconds) {
 }
 
 void TApplication::ShowException(const std::wstring& Message) {
-    ShowMessageBox(core::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
+    ShowMessageBox(text::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
 }
 
 int TApplication::ShowMessageBox(const std::wstring& Text, UINT Flags) {

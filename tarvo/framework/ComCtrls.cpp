@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/NumberText.h"
-#include "core/SpinText.h"
+#include "text/NumberText.h"
+#include "text/SpinText.h"
 #include "framework/Exception.h"
 
 namespace fw {
@@ -76,11 +76,11 @@ void TSpinEdit::SetIncrement(int32_t AValue) {
 }
 
 int32_t TSpinEdit::Value() const {
-    return core::SpinValue(Text(), minValue_, maxValue_);
+    return text::SpinValue(Text(), minValue_, maxValue_);
 }
 
 void TSpinEdit::SetValue(int32_t AValue) {
-    SetText(core::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
+    SetText(text::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
 }
 
 void TSpinEdit::PlaceUpDown() {
@@ -93,12 +93,12 @@ void TSpinEdit::PlaceUpDown() {
 bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
     switch (Msg) {
     case WM_CHAR:
-        if (core::SpinAcceptsChar(static_cast<wchar_t>(WParam), DecimalSeparator())) break;
+        if (text::SpinAcceptsChar(static_cast<wchar_t>(WParam), DecimalSeparator())) break;
         MessageBeep(MB_OK);
         Result = 0;
         return true;
     case WM_KILLFOCUS:
-        if (const auto typed = core::ParseInteger(Text()); typed && (*typed < minValue_ || *typed > maxValue_))
+        if (const auto typed = text::ParseInteger(Text()); typed && (*typed < minValue_ || *typed > maxValue_))
             SetValue(*typed);
         break;
     case WM_WINDOWPOSCHANGING:

@@ -1,6 +1,6 @@
 #include "framework/StdCtrls.h"
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "framework/Exception.h"
 
 namespace fw {
@@ -165,7 +165,7 @@ const std::wstring& TItems::Strings(int Index) const {
 
 void TItems::CheckIndex(int Index, int Limit) const {
     if (Index < 0 || Index > Limit)
-        throw Exception(L"List index out of bounds (" + core::DecimalText(Index) + L")");
+        throw Exception(L"List index out of bounds (" + text::DecimalText(Index) + L")");
 }
 
 void TItems::Add(const std::wstring& S) {
@@ -224,7 +224,7 @@ int TListControl::ItemIndex() const {
 
 void TListControl::SetItemIndex(int AIndex) {
     if (AIndex < -1 || AIndex >= Items.Count())
-        throw Exception(L"List index out of bounds (" + core::DecimalText(AIndex) + L")");
+        throw Exception(L"List index out of bounds (" + text::DecimalText(AIndex) + L")");
     itemIndex_ = AIndex;
     if (Handle()) SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(AIndex), 0);
 }
