@@ -11,33 +11,26 @@ string of the string table, by its own name.
 import struct
 import sys
 
+from pe_image import PeError, PeImage
+
 
 class VersionError(Exception):
     pass
 
 
 def read_version(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    u16 = lambda o: struct.unpack_from("<H", data, o)[0]
-    u32 = lambda o: struct.unpack_from("<I", data, o)[0]
-
-    if data[:2] != b"MZ":
-        raise VersionError(f"{path} is no PE file")
-    pe = u32(0x3C)
-    sections, optional_size = u16(pe + 6), u16(pe + 20)
-    optional = pe + 24
-    directories = optional + (96 if u16(optional) == 0x10B else 112)
-    resource_rva = u32(directories + 2 * 8)
+    try:
+        image = PeImage(path)
+    except PeError as error:
+        raise VersionError(str(error)) from error
+    data, u16, u32 = image.data, image.u16, image.u32
+    resource_rva = image.directories[2][0] if len(image.directories) > 2 else 0
 
     def file_offset(rva):
-        first = optional + optional_size
-        for s in range(first, first + 40 * sections, 40):
-            virtual_size, virtual_address, raw_size, raw_offset = struct.unpack_from(
-                "<IIII", data, s + 8)
-            if virtual_address <= rva < virtual_address + max(virtual_size, raw_size):
-                return raw_offset + rva - virtual_address
-        raise VersionError(f"RVA {rva:#x} is in no section")
+        try:
+            return image.offset(rva)
+        except PeError as error:
+            raise VersionError(str(error)) from error
 
     if not resource_rva:
         raise VersionError("no resources")

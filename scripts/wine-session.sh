@@ -2,7 +2,10 @@
 # a persistent wineserver. Sourced by scripts/test and scripts/run; bash only.
 #
 #   session_start_xvfb            starts Xvfb on a free display and exports DISPLAY
-#   session_start_wine PREFIX     prepares PREFIX and starts its wineserver (exports WINEPREFIX)
+#   session_start_wine PREFIX [ARCH]
+#                                 prepares PREFIX and starts its wineserver (exports WINEPREFIX);
+#                                 ARCH i686 runs the private 32-bit Wine (scripts/wine32.sh)
+#                                 in a 32-bit prefix, x86_64 (the default) the system's Wine
 #   session_start_desktop PROBE   keeps the virtual desktop up with the given keeper program
 #   session_stop                  stops, by process id, everything the session started
 #
@@ -17,6 +20,8 @@ session_log() { echo "[session] $*" >&2; }
 
 # shellcheck source=scripts/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+# shellcheck source=scripts/wine32.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine32.sh"
 
 # Stops one started process: a polite signal, then SIGKILL if it outlives the time limit.
 session_end_process() {
@@ -48,11 +53,18 @@ session_start_xvfb() {
     session_log "Xvfb on $DISPLAY"
 }
 
+# PREFIX ARCH: the environment in which "wine" runs that architecture's programs in PREFIX.
 session_wine_environment() {
     export WINEPREFIX=$1
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko install prompts
+    # No Mono or Gecko install prompts; a crash ends the process instead of waiting in winedbg.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     export LC_ALL=C.UTF-8                        # command lines and texts pass as UTF-8
+    if [[ ${2:-x86_64} == i686 ]]; then
+        export WINEARCH=win32                    # a 64-bit prefix takes no 32-bit process
+        PATH="$(wine32_root)/bin:$PATH"
+        [[ -x $(wine32_root)/bin/wine ]] || { session_log "no 32-bit Wine: run scripts/setup"; return 1; }
+    fi
 }
 
 # Whether any server runs for the prefix. It briefly takes the server's lock: never use it while
@@ -80,7 +92,7 @@ session_create_prefix() {
     rm -rf "$prefix"
     mkdir -p "$prefix"
     session_start_server || return 1
-    wineboot -i >/dev/null 2>&1 &&
+    wine wineboot.exe -i >/dev/null 2>&1 &&
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
          /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null ||
@@ -92,7 +104,7 @@ session_create_prefix() {
 
 session_start_wine() {
     local prefix=$1
-    session_wine_environment "$prefix"
+    session_wine_environment "$prefix" "${2:-x86_64}" || return 1
     mkdir -p "$prefix"
     # A server left by an interrupted run of this prefix would keep stale state: end it.
     if session_server_running; then
@@ -130,10 +142,12 @@ session_stop() {
     done
 }
 
-# session_join_or_start BIN PREFIX: uses the Wine session of DISPLAY and WINEPREFIX when both are
-# set, else starts a private one in PREFIX that ends with the calling script.
+# session_join_or_start BIN PREFIX [ARCH]: uses the Wine session of DISPLAY and WINEPREFIX when
+# both are set, else starts a private one of ARCH (x86_64 by default) in PREFIX that ends with
+# the calling script.
 session_join_or_start() {
     [[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] && return 0
     trap session_stop EXIT
-    session_start_xvfb && session_start_wine "$2" && session_start_desktop "$1/desktop_keeper.exe"
+    session_start_xvfb && session_start_wine "$2" "${3:-x86_64}" &&
+        session_start_desktop "$1/desktop_keeper.exe"
 }

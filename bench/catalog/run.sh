@@ -4,16 +4,10 @@
 #
 #   bench/catalog/run.sh [ROUNDS]
 #
-# Needs the win64 build in build/ (or in $LUMIO_BUILD). Runs in the Wine session of DISPLAY and
-# WINEPREFIX when both are set, else in a private one like the tests'.
+# Needs the Windows build of $LUMIO_BENCH_PRESET (win64 by default) in build/ (or in
+# $LUMIO_BUILD). Runs in the Wine session of DISPLAY and WINEPREFIX when both are set, else in a
+# private one like the tests'.
 set -euo pipefail
-
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${LUMIO_BUILD:-$root/build}
-win64_bin=$build/win64/bin
-[[ -e $win64_bin/bench_catalog.exe ]] || { echo "missing bench_catalog.exe: build the win64 preset first" >&2; exit 1; }
-
-# shellcheck source=../../scripts/wine-session.sh
-source "$root/scripts/wine-session.sh"
-session_join_or_start "$win64_bin" "$build/wine-bench"
-(cd "$win64_bin" && wine bench_catalog.exe "$@")
+# shellcheck source=bench/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
+bench_under_wine bench_catalog.exe "$@"

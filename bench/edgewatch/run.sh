@@ -6,17 +6,20 @@
 #
 #   bench/edgewatch/run.sh [MOVES [ROUNDS]]     (the Wine benchmark's arguments)
 #
-# Needs the native and win64 builds in build/ (or in $LUMIO_BUILD). Runs in the Wine session of
-# DISPLAY and WINEPREFIX when both are set, else in a private one like the tests'.
+# Needs the native build and the Windows build of $LUMIO_BENCH_PRESET (win64 by default) in
+# build/ (or in $LUMIO_BUILD); the native step runs with the win64 one only. Runs in the Wine
+# session of DISPLAY and WINEPREFIX when both are set, else in a private one like the tests'.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-step_bench=${LUMIO_BUILD:-$root/build}/native/bench/edgewatch/bench_edgewatch_step
-[[ -e $step_bench ]] || { echo "missing $step_bench: build the native preset first" >&2; exit 1; }
-
-"$step_bench"
-echo
-
 # shellcheck source=bench/wine.sh
 source "$root/bench/wine.sh"
+
+if [[ $(bench_preset) == win64 ]]; then
+    step_bench=${LUMIO_BUILD:-$root/build}/native/bench/edgewatch/bench_edgewatch_step
+    [[ -e $step_bench ]] || { echo "missing $step_bench: build the native preset first" >&2; exit 1; }
+    "$step_bench"
+    echo
+fi
+
 bench_under_wine bench_edgewatch_input.exe "$@"

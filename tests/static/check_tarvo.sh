@@ -1,8 +1,10 @@
 # Static checks of tarvo.exe (objdump): machine, GUI subsystem, SetHook imported by name from
 # edgewatch.dll beside it, no MinGW runtime DLL imported (everything linked statically), the
-# delay-loaded libraries absent from the import table and their functions named as exported.
+# delay-loaded libraries absent from the import table, and every delay-load entry sound: its
+# address slot holding its own load stub and its name one that Wine's DLL exports.
 set -euo pipefail
-: "${OBJDUMP:?}" "${LUMIO_BIN:?}" "${LUMIO_ARCH:?}"
+: "${OBJDUMP:?}" "${LUMIO_BIN:?}" "${LUMIO_ARCH:?}" "${LUMIO_WINE_DLLS:?}"
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 exe=$LUMIO_BIN/tarvo.exe
 case $LUMIO_ARCH in
@@ -33,13 +35,16 @@ no_runtime_dll() { ! grep -Eq '^(libstdc\+\+|libgcc|libwinpthread)' <<<"$dlls"; 
 check "no MinGW runtime DLL imported" no_runtime_dll
 not_at_start() { ! grep -Eq '^(shell32|version|winmm|msimg32)\.dll$' <<<"$dlls"; }
 check "shell32, version, winmm and msimg32 not imported at start-up" not_at_start
-# The delay-load helper looks a function up by the name in the image: the DLL's export name,
-# which on i686 has no stdcall decoration.
-delay_names() {
-    strings -a "$exe" | grep -Ex '(AlphaBlend|GetFileVersionInfoW|ShellExecuteExW|timeBeginPeriod)(@[0-9]+)?' | sort -u | xargs
+delay_entries() {
+    python3 "$root/scripts/pe_delay_imports.py" "$exe" --exports "$LUMIO_WINE_DLLS" >"$delay_report" ||
+        return 1
+    local dll
+    for dll in SHELL32 VERSION WINMM MSIMG32; do grep -q "^$dll.dll " "$delay_report" || return 1; done
 }
-check "delay-loaded functions named as their DLLs export them" \
-    test "$(delay_names)" = "AlphaBlend GetFileVersionInfoW ShellExecuteExW timeBeginPeriod"
+delay_report=$(mktemp)
+trap 'rm -f "$delay_report"' EXIT
+check "delay-load entries resolve to their load stubs and to exported names" delay_entries
+grep -v ' ok$' "$delay_report" || true
 
 if ((failures)); then
     echo "imports of $exe:"; awk '{ print "  " $0 }' <<<"$dlls"
