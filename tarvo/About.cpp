@@ -25,16 +25,6 @@ fw::TFormParams AboutFormParams() {
     return params;
 }
 
-fw::TStaticText* AddText(fw::TForm* Form, const std::wstring& Caption, int Left, int Top, int Width, int Height,
-                      int TabOrder) {
-    auto* text = new fw::TStaticText(Form);
-    text->SetText(Caption);
-    text->SetBounds(Left, Top, Width, Height);
-    text->SetParent(Form);
-    text->SetTabOrder(TabOrder);
-    return text;
-}
-
 // The version label's text from the file's fixed version information; empty without one.
 std::wstring FileVersionText(const std::wstring& File) {
     DWORD handle = 0;
@@ -53,35 +43,27 @@ std::wstring FileVersionText(const std::wstring& File) {
 }  // namespace
 
 TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams()) {
-    BitBtn1 = new fw::TBitBtn(this);
-    BitBtn1->SetKind(fw::TBitBtnKind::bkOK);
-    BitBtn1->SetBounds(176, 128, 89, 25);
-    BitBtn1->SetParent(this);
-    BitBtn1->SetTabOrder(0);
+    using fw::TAlignment;
+    BitBtn1 = new fw::TBitBtn(this, {.At = {this, {176, 128, 89, 25}, 0}, .Kind = fw::TBitBtnKind::bkOK});
+    Image1 = new fw::TImage(this, {this, {13, 11, 123, 150}});
+    StaticText1 = new fw::TStaticText(this, {.At = {this, {152, 14, 137, 27}, 1}, .Caption = L"Lumio Panel"});
+    StaticText3 = new fw::TStaticText(this, {.At = {this, {152, 44, 49, 17}, 3}, .Caption = L"Версия:"});
+    VerSt = new fw::TStaticText(this, {.At = {this, {206, 44, 81, 17}, 4}, .Alignment = TAlignment::taCenter});
+    StaticText4 = new fw::TStaticText(this, {.At = {this, {152, 73, 137, 33}, 5},
+                                             .Caption = L"Отзывы и пожелания направляйте по адресу:",
+                                             .Alignment = TAlignment::taCenter});
+    StaticText2 = new fw::TStaticText(this, {.At = {this, {172, 104, 100, 17}, 2}, .Caption = kContactAddress});
 
-    Image1 = new fw::TImage(this);
-    Image1->SetBounds(13, 11, 123, 150);
-    Image1->SetParent(this);
     // A program file without the emblem (a test's) shows the dialog without it.
     try {
         Image1->SetPicture(fw::TPicture::FromResource(GetModuleHandleW(nullptr), IDR_EMBLEM));
     } catch (const fw::Exception&) {
     }
-
-    StaticText1 = AddText(this, L"Lumio Panel", 152, 14, 137, 27, 1);
     fw::TFont titleFont = StaticText1->Font();
     titleFont.Height = -21;
     titleFont.Style = {.Bold = true, .Italic = true};
     titleFont.Color = fw::clNavy;
     StaticText1->SetFont(titleFont);
-
-    StaticText3 = AddText(this, L"Версия:", 152, 44, 49, 17, 3);
-    VerSt = AddText(this, L"", 206, 44, 81, 17, 4);
-    VerSt->SetAlignment(fw::TAlignment::taCenter);
-    StaticText4 = AddText(this, L"Отзывы и пожелания направляйте по адресу:", 152, 73, 137, 33, 5);
-    StaticText4->SetAlignment(fw::TAlignment::taCenter);
-
-    StaticText2 = AddText(this, kContactAddress, 172, 104, 100, 17, 2);
     fw::TFont linkFont = StaticText2->Font();
     linkFont.Style.Underline = true;
     linkFont.Color = fw::clBlue;

@@ -27,6 +27,14 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TEdit(AOwner) {
     SetText(L"0");
 }
 
+TSpinEdit::TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args) : TSpinEdit(AOwner) {
+    SetMinValue(Args.MinValue);
+    SetMaxValue(Args.MaxValue);
+    SetValue(Args.MinValue);
+    Place(Args.At);
+    SetEnabled(Args.Enabled);
+}
+
 TSpinEdit::~TSpinEdit() {
     // With the edit's window gone its parent took the up-down control along.
     if (Handle() && upDown_) DestroyWindow(upDown_);
@@ -133,6 +141,14 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TControl(AOwner) {
     SetTabStop(true);
 }
 
+TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TTrackBar(AOwner) {
+    SetMin(Args.Min);
+    SetMax(Args.Max);
+    SetFrequency(Args.Frequency);
+    Place(Args.At);
+    SetPosition(Args.Position);
+}
+
 void TTrackBar::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = TRACKBAR_CLASSW;
@@ -174,6 +190,10 @@ void TTrackBar::SetFrequency(int AValue) {
 // --- TPageControl
 
 TPageControl::TPageControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TPageControl(AOwner) {
+    Place(At);
+}
 
 void TPageControl::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -301,6 +321,12 @@ bool TPageControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
 // --- TTabSheet
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TControl(AOwner) {}
+
+TTabSheet::TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption)
+    : TTabSheet(AOwner) {
+    SetText(ACaption);
+    SetParent(APageControl);
+}
 
 TTabSheet::~TTabSheet() {
     if (TPageControl* pages = PageControl()) pages->RemovePage(this);

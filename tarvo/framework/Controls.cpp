@@ -149,6 +149,12 @@ void TControl::SetParent(TControl* AParent) {
     if (tabOrder_ >= 0) parent_->ApplyTabOrder();
 }
 
+void TControl::Place(const TPlacement& At) {
+    SetBounds(At.Bounds.Left, At.Bounds.Top, At.Bounds.Width, At.Bounds.Height);
+    SetParent(At.Parent);
+    if (At.TabOrder >= 0) SetTabOrder(At.TabOrder);
+}
+
 TControl* TControl::FromId(int Id) {
     auto it = ControlsById().find(Id);
     return it == ControlsById().end() ? nullptr : it->second;

@@ -18,6 +18,7 @@
 
 namespace fw {
 
+class TControl;
 class TPopupMenu;
 class TForm;
 class TWindowlessHost;
@@ -28,6 +29,15 @@ enum class TCursor { crDefault, crHandPoint };
 
 struct TRectI {
     int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Where a control goes when it is made: its parent, its bounds in the parent's client area and
+// its place among its siblings in the tab order (-1: none). Every kind's creation arguments
+// start with one.
+struct TPlacement {
+    TControl* Parent = nullptr;
+    TRectI Bounds = {};
+    int TabOrder = -1;
 };
 
 class TControl : public TComponent {
@@ -141,6 +151,8 @@ protected:
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Puts the control at its place, which makes its window.
+    void Place(const TPlacement& At);
     // Makes the window from the given parameters (a form's constructor calls it directly).
     void CreateWindowFrom(TCreateParams& Params);
     HFONT FontHandle() const { return fontHandle_.get(); }

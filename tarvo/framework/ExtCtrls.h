@@ -10,6 +10,7 @@ namespace fw {
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
+    TImage(TComponent* AOwner, const TPlacement& At);
 
     // The control takes the picture's size.
     void SetPicture(TPicture APicture);

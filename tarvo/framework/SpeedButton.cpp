@@ -14,6 +14,11 @@ constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
+TSpeedButton::TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick) : TSpeedButton(AOwner) {
+    Place(At);
+    OnClick = std::move(AOnClick);
+}
+
 void TSpeedButton::SetFlat(bool AFlat) {
     flat_ = AFlat;
     Invalidate();

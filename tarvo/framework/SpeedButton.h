@@ -12,6 +12,7 @@ namespace fw {
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
+    TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick);
 
     // Flat: no frame except while the pointer is over the button or it is down; otherwise a
     // raised button frame.

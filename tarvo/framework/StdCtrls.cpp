@@ -17,6 +17,12 @@ TColor WindowColor() {
 
 TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
 
+TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TPanel(AOwner) {
+    SetBevelOuter(Args.BevelOuter);
+    Place(Args.At);
+    SetAlign(Args.Align);
+}
+
 void TPanel::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.OwnClassName = L"TPanel";
@@ -45,6 +51,13 @@ DWORD AlignmentStyle(TAlignment alignment) {
 }  // namespace
 
 TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
+
+TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args) : TStaticText(AOwner) {
+    SetText(Args.Caption);
+    Place(Args.At);
+    SetAlignment(Args.Alignment);
+    SetEnabled(Args.Enabled);
+}
 
 void TStaticText::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -102,6 +115,14 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TControl(AOwner) {
     SetTabStop(true);
 }
 
+TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TCheckBox(AOwner) {
+    SetText(Args.Caption);
+    Place(Args.At);
+    SetChecked(Args.Checked);
+    SetEnabled(Args.Enabled);
+    OnClick = Args.OnClick;
+}
+
 void TCheckBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"BUTTON";
@@ -136,6 +157,11 @@ bool TCheckBox::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
     SetTabStop(true);
     SetColor(WindowColor());
+}
+
+TEdit::TEdit(TComponent* AOwner, const TEditArgs& Args) : TEdit(AOwner) {
+    Place(Args.At);
+    OnExit = Args.OnExit;
 }
 
 void TEdit::CreateParams(TCreateParams& Params) {
@@ -240,6 +266,11 @@ TListBox::TListBox(TComponent* AOwner)
     : TListControl(AOwner, {{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT},
                             LB_GETCURSEL, LB_SETCURSEL, LB_SETITEMHEIGHT}) {}
 
+TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args) : TListBox(AOwner) {
+    if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
+    Place(Args.At);
+}
+
 void TListBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"LISTBOX";
@@ -259,6 +290,14 @@ constexpr int kDropDownCount = 8;
 TComboBox::TComboBox(TComponent* AOwner)
     : TListControl(AOwner, {{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT},
                             CB_GETCURSEL, CB_SETCURSEL, CB_SETITEMHEIGHT}) {}
+
+TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args) : TComboBox(AOwner) {
+    SetStyle(Args.Style);
+    if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
+    Place(Args.At);
+    for (const std::wstring& item : Args.Items) Items.Add(item);
+    OnChange = Args.OnChange;
+}
 
 void TComboBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
