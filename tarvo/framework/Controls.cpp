@@ -167,8 +167,7 @@ void TControl::CreateHandle() {
     if (windowless_) {
         if (parent_) parent_->Host();
         Invalidate();
-    }
-    else {
+    } else {
         CreateWindowFrom(params);
         CreateWnd();
     }

@@ -131,8 +131,8 @@ TEST_F(StripTest, TheAlignmentPlacesTheStripOnTheBar) {
     }
 }
 
-// Stored values beyond what the tooltip and window coordinates hold: the longest pause, the
-// farthest edge, never a wrapped value.
+// Stored values beyond what the panel waits and what window coordinates hold: the longest pause,
+// the farthest edge, never a wrapped value.
 TEST_F(StripTest, ExtremeStoredPauseAndOffsetSaturate) {
     WriteTwoShortcutsAroundASeparator();
     StartPanel();
@@ -141,7 +141,7 @@ TEST_F(StripTest, ExtremeStoredPauseAndOffsetSaturate) {
         int32_t hintDelay, align, leftBtn;
         LRESULT initial;
         int left;
-    } cases[] = {{70000, 3, INT32_MAX, 65535, 32767}, {INT32_MAX, 3, INT32_MIN, 65535, -32768},
+    } cases[] = {{70000, 3, INT32_MAX, 20000, 32767}, {INT32_MAX, 3, INT32_MIN, 20000, -32768},
                  {-5, 4, INT32_MIN, 0, 32767}, {300, 4, INT32_MAX, 300, -32768}};
     for (const auto& c : cases) {
         form->HintDelay = c.hintDelay;
