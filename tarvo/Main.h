@@ -4,22 +4,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/PanelSettings.h"
+#include "edgewatch/EdgeRecord.h"
 #include "core/Reveal.h"
 #include "core/SaveScope.h"
 #include "core/StripLayout.h"
+#include "framework/Accessible.h"
 #include "framework/Forms.h"
+#include "framework/GlobalHotKey.h"
+#include "framework/Handles.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
 
-constexpr UINT WM_SHOWPANEL = WM_USER + 100;
-constexpr UINT WM_HIDEPANEL = WM_USER + 101;
+namespace fw {
+class TSpeedButton;
+}
+
+using edgewatch::WM_HIDEPANEL;
+using edgewatch::WM_SHOWPANEL;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -27,7 +36,7 @@ struct TBtndata {
     std::wstring Target;
     std::wstring Description;
     int32_t Order = 0;
-    HICON Icon = nullptr;
+    fw::UniqueIcon Icon;
     uint32_t LastClick = 0;
 };
 
@@ -65,8 +74,8 @@ public:
 
     void BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
     void BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+    void BtnMouseCaptureLost(fw::TObject* Sender);
 
-    void ResetSettings();
     void LoadSettings();
     void SaveSettings();
 
@@ -79,17 +88,25 @@ public:
     bool ModalShown = false;
     std::vector<TBtndata> BtnList;
 
-    // The mouse hook installation; the edge hook library's SetHook unless a test replaces it.
+    // The mouse hook installation: the world's when the window was made. The benchmarks still
+    // replace it here after the creation.
     std::function<bool(HWND Wnd, int Height)> InstallHook;
-    // The resolve step of the shortcut scan, given the link object with the shortcut at Path
-    // loaded; the link object's own Resolve unless a test replaces it. It runs on the scan's
-    // worker threads, several at a time.
-    std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
-    // The shell call of a launch or a Properties request, ShellExecuteExW; the system's tick
-    // count; the pointer's screen position. A test may replace them.
-    std::function<BOOL(SHELLEXECUTEINFOW& Request)> RunShellRequest;
-    std::function<uint32_t()> ReadTickCount;
-    std::function<POINT()> ReadCursorPos;
+
+    // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
+    // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
+    void WMHotKey(fw::TMessage& Message);
+    // Holds the combination of HotKey, or none; false when there is none or it is taken.
+    bool ApplyHotKey();
+    // Lets the combination go, so that the settings dialog's hot-key control can take it.
+    void SuspendHotKey();
+    bool HotKeyRegistered() const { return hotKey_->Registered(); }
+    // Whether the strip has the keyboard; the button with the focus mark (display order), or -1.
+    bool KeyboardHeld() const { return keyboardHeld_; }
+    int FocusedButton() const { return keyboardHeld_ ? focusedButton_ : -1; }
+    // The buttons on the strip from left to right: what the keys and screen readers go over.
+    std::vector<fw::TSpeedButton*> StripButtons() const;
+    // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
+    IAccessible* StripAccessible() { return accessible_.Object(); }
 
 private:
     core::TRevealState RevealState() const;
@@ -107,19 +124,6 @@ private:
     // Runs the request and closes the process handle it may bring; whether the shell succeeded.
     bool CallShell(SHELLEXECUTEINFOW& Request);
 
-    // While it lives the bar's inner panel is not drawn, so that buttons come and go and the
-    // strip moves without a repaint each; then it is drawn anew whole.
-    class TStripUpdate {
-    public:
-        explicit TStripUpdate(fw::TControl* Area);
-        ~TStripUpdate();
-        TStripUpdate(const TStripUpdate&) = delete;
-        TStripUpdate& operator=(const TStripUpdate&) = delete;
-
-    private:
-        HWND wnd_;
-    };
-
     // The strip's pixels at the screen's density.
     core::TStripMetrics stripMetrics_;
     // The strip's width as the buttons made so far in a build leave it.
@@ -135,6 +139,43 @@ private:
     // it is only hidden then, and freed by the next clearing outside any button handler.
     int buttonHandlers_ = 0;
     std::vector<fw::TComponent*> retiredButtons_;
+
+    // Sent to the strip's window: open the button at WParam (display order).
+    static constexpr UINT kOpenStripButton = WM_APP + 1;
+    void InitKeyboard();
+    void TakeKeyboard();
+    void StripMessage(fw::TMessage& Message);
+    void StripFocusChanged(bool Gained);
+    void StripKey(fw::TMessage& Message);
+    void FocusButton(int Index);
+    void OpenButton(fw::TSpeedButton* Button);
+    void ShowButtonMenu(fw::TSpeedButton* Button);
+    // The click repeat guard around a launch from the button: within the interval of its entry's
+    // last handled request nothing happens; otherwise it opens if Launches, and the request's
+    // time is taken once the shell and any message are done.
+    void GuardedLaunch(fw::TSpeedButton* Button, bool Launches);
+
+    // The strip's buttons for screen readers.
+    class TStripAccess final : public fw::TAccessibleRow {
+    public:
+        explicit TStripAccess(TMainFrm& Panel) : panel_(Panel) {}
+        HWND Window() override;
+        int ElementCount() override;
+        fw::TAccessibleItem Element(int Index) override;
+        std::wstring Description(int Index) override;
+        int FocusedElement() override;
+        void DoDefaultAction(int Index) override;
+
+    private:
+        TMainFrm& panel_;
+    };
+
+    std::unique_ptr<fw::TGlobalHotKey> hotKey_;
+    TStripAccess stripAccess_{*this};
+    fw::TAccessibleHolder accessible_{stripAccess_};
+    HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
+    bool keyboardHeld_ = false;
+    int focusedButton_ = -1;
 };
 
 extern TMainFrm* MainFrm;

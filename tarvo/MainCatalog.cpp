@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "SettingsStore.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
@@ -9,6 +10,7 @@
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
+#include "framework/RedrawLock.h"
 #include "framework/Registry.h"
 #include "framework/ShortcutReading.h"
 
@@ -61,7 +63,7 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
     const bool listed = ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
     if (closing_) return;
-    TStripUpdate update(Panel1);
+    fw::TRedrawLock update(Panel1->Handle());
     ApplyStoredOrder();
     LayOutStrip();
     storeKnowledge_.Build = listed ? core::TBuildOutcome::Complete : core::TBuildOutcome::FolderUnlisted;
@@ -79,7 +81,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
     std::vector<std::wstring> paths;
     paths.reserve(names.size());
     for (const std::wstring& name : names) paths.push_back(AFolder + L"\\" + name);
-    const bool read = fw::ReadShortcuts(paths, ResolveShortcut, [&](size_t Index, fw::TShortcutRead& Link) {
+    const bool read = fw::ReadShortcuts(paths, World().ResolveShortcut, [&](size_t Index, fw::TShortcutRead& Link) {
         if (!Link.Resolved) fw::ShowMessage(paths[Index]);
         // The panel was closed while the message was up: what is left is not taken.
         if (closing_) return false;
@@ -87,7 +89,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.FileName = paths[Index];
         entry.Target = Link.Target.empty() ? paths[Index] : Link.Target;
         entry.Description = core::ButtonHint(names[Index], Link.Description, DescHint);
-        entry.Icon = Link.Icon.release();
+        entry.Icon = std::move(Link.Icon);
         BtnList.push_back(std::move(entry));
         return true;
     });
@@ -114,5 +116,5 @@ void TMainFrm::AddSeparator(int32_t Position) {
     TBtndata entry;
     entry.Target = core::kSeparatorMarker;
     entry.Order = Position;
-    BtnList.push_back(entry);
+    BtnList.push_back(std::move(entry));
 }

@@ -1,8 +1,10 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/ClickGuard.h"
 #include "core/LongPath.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopeExit.h"
 #include "framework/SpeedButton.h"
 
 namespace {
@@ -38,7 +40,7 @@ TBtndata* TMainFrm::EntryOf(fw::TComponent* Button) {
 
 bool TMainFrm::CallShell(SHELLEXECUTEINFOW& Request) {
     Request.hProcess = nullptr;
-    RunShellRequest(Request);
+    World().RunShellRequest(Request);
     // The panel has no use for the started process.
     if (Request.hProcess) CloseHandle(Request.hProcess);
     Request.hProcess = nullptr;
@@ -60,26 +62,37 @@ void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int
     BtnPressed = true;
 }
 
+// The release will not come to the button: it no longer holds the bar in view.
+void TMainFrm::BtnMouseCaptureLost(fw::TObject*) {
+    BtnPressed = false;
+}
+
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed. The
     // button goes on running its own code after this handler, so it is not freed meanwhile;
     // nothing else that it does after the handler clears buttons.
     ++buttonHandlers_;
-    struct Leave {
-        int& Count;
-        ~Leave() { --Count; }
-    } leave{buttonHandlers_};
+    fw::ScopeExit leave([this] { --buttonHandlers_; });
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
-    const TBtndata* entry = EntryOf(button);
-    if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
-    const size_t index = static_cast<size_t>(entry - BtnList.data());
+    if (!button) return;
     const RECT onScreen = button->ScreenRect();
-    if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
-    // Read after the shell and any message: releases that came meanwhile fall in the interval.
+    GuardedLaunch(button, PtInRect(&onScreen, World().ReadCursorPos()) != FALSE);
+}
+
+void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
+    // The launch's message runs a message loop, in which the bar may be rebuilt or closed: the
+    // button stays (hidden) until this is done.
+    ++buttonHandlers_;
+    fw::ScopeExit leave([this] { --buttonHandlers_; });
+    const TBtndata* entry = EntryOf(Button);
+    if (!entry || !core::ClickRepeatPasses(World().ReadTickCount(), entry->LastClick)) return;
+    const size_t index = static_cast<size_t>(entry - BtnList.data());
+    if (Launches) LaunchShortcut(std::wstring(entry->FileName));
+    // Read after the shell and any message: requests that came meanwhile fall in the interval.
     // A button cleared meanwhile stands for no entry any more.
-    if (button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
+    if (Button->Tag > 0) BtnList[index].LastClick = World().ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {

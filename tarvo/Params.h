@@ -1,8 +1,7 @@
 // The settings dialog: every setting of the panel, the shortcut folder and the order of the
 // panel's entries.
 #pragma once
-#include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "framework/AppEvents.h"
@@ -11,6 +10,7 @@
 #include "framework/Forms.h"
 #include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
+#include "ParamsHotKey.h"
 
 class TParamsFrm : public fw::TForm {
 public:
@@ -57,8 +57,8 @@ public:
     void BtnAlignCbChange(fw::TObject* Sender);
     void CatalogEdExit(fw::TObject* Sender);
 
-    // The folder browser: the shell's, unless a test replaces it.
-    std::function<std::optional<std::wstring>()> SelectFolder;
+    // The panel's hotkey, beside the shortcut folder and the order.
+    std::unique_ptr<TParamsHotKey> HotKeyPart;
 
 private:
     void FillBtnsList();

@@ -108,8 +108,7 @@ double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
     size_t buttons = 0;
     for (TBtndata& entry : MainFrm->BtnList) {
         if (!entry.Icon) continue;
-        icons.emplace_back(entry.Icon);
-        entry.Icon = nullptr;
+        icons.push_back(std::move(entry.Icon));
         ++buttons;
     }
     MainFrm->ClearButtons();

@@ -88,7 +88,7 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     ASSERT_EQ(form->BtnList.size(), serial.size());
     for (size_t i = 0; i < serial.size() && !HasFailure(); ++i) {
         const TBtndata& entry = form->BtnList[i];
-        EXPECT_EQ(ReadOf(entry.FileName, entry.Target, entry.Description, entry.Icon), serial[i])
+        EXPECT_EQ(ReadOf(entry.FileName, entry.Target, entry.Description, entry.Icon.get()), serial[i])
             << "entry " << i << ": " << testing::PrintToString(entry.FileName);
         EXPECT_EQ(entry.Order, static_cast<int32_t>(i + 1));
     }

@@ -2,15 +2,19 @@
 // the settings both ways, the dependent controls, the order list and its moves, the folder
 // box's live preview, and the settings command's OK and Cancel.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
@@ -63,6 +67,14 @@ protected:
         for (const TBtndata& entry : form->BtnList)
             if (entry.Order >= 1 && entry.Order <= static_cast<int32_t>(targets.size())) targets[entry.Order - 1] = entry.Target;
         return targets;
+    }
+
+    // A second folder with one shortcut, Editor, to Target; returns its path.
+    std::wstring OtherFolderWithAnEditor(const std::wstring& Target) {
+        const std::wstring other = In(L"other");
+        EXPECT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+        EXPECT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = Target}));
+        return other;
     }
 
     // Three shortcuts in the stored folder, in the stored order Alpha, separator, Beta, Gamma.
@@ -249,9 +261,9 @@ TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
 
 TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    std::optional<std::wstring> chosen;
+    TWorldOverride browser(TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return chosen; }});
     StartPanel();
     TParamsFrm* dialog = OpenDialog();
 
@@ -276,11 +288,11 @@ TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     EXPECT_EQ(form->LnkDir, L"");
 
     // The browse button, with the folder browser replaced.
-    dialog->SelectFolder = [&] { return std::optional<std::wstring>(other); };
+    chosen = other;
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
-    dialog->SelectFolder = [] { return std::optional<std::wstring>(); };
+    chosen.reset();
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
 }
@@ -301,14 +313,13 @@ protected:
 
 TEST_F(SettingsCommandTest, CancelAfterAnotherFolderRestoresTheBarAndStoresNothing) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    TWorldOverride browser(
+        TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return std::optional<std::wstring>(other); }});
     StartPanel();
     size_t buttonsWhileOpen = 0;
     int topWhileOpen = 1;
     RunCommand({Do([&] {
-                    ParamsFrm->SelectFolder = [&] { return std::optional<std::wstring>(other); };
                     ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
                     ParamsFrm->AnimatedCb->SetChecked(false);
                     buttonsWhileOpen = Buttons().size();
@@ -342,9 +353,7 @@ TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
 
 TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersList) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kRegedit}));
+    const std::wstring other = OtherFolderWithAnEditor(kRegedit);
     StartPanel();
     std::vector<std::wstring> linesAtOk;
     RunCommand({Do([&] {
@@ -364,6 +373,127 @@ TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersLis
     EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kSep, kRegedit}));
 }
 
+// Whatever takes the focus from the folder box, the bar and the list show the typed folder: a
+// click on a tab (the tab control is no control of the framework) or Shift+Tab included.
+TEST_F(SettingsCommandTest, LeavingTheFolderBoxByATabClickOrShiftTabRebuildsTheBar) {
+    ThreeShortcutsWithASeparator();
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    StartPanel();
+    const auto clickFirstTab = [] {
+        HWND tabs = FindWindowExW(ParamsFrm->PageControl1->Handle(), nullptr, WC_TABCONTROLW, nullptr);
+        RECT tab{};
+        SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+        const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+        PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(tabs, WM_LBUTTONUP, 0, at);
+    };
+    const auto shiftTab = [] {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        PostKey(GetFocus(), VK_TAB);
+    };
+    const auto releaseShift = [] {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } cases[] = {{"a click on the first tab", clickFirstTab}, {"Shift+Tab", shiftTab}};
+    for (const auto& c : cases) {
+        size_t buttons = 0;
+        std::vector<std::wstring> lines;
+        bool focusLeft = false;
+        RunCommand({Do([&] {
+                        ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+                        ParamsFrm->CatalogEd->SetFocus();
+                        SetWindowTextW(ParamsFrm->CatalogEd->Handle(), other.c_str());
+                    }),
+                    Do(c.leave), Do([&] {
+                        releaseShift();
+                        focusLeft = !ParamsFrm->CatalogEd->Focused();
+                        buttons = Buttons().size();
+                        lines = Lines();
+                    }),
+                    Do([&] { PostKey(GetFocus(), VK_ESCAPE); })});
+        EXPECT_TRUE(focusLeft) << c.how;
+        EXPECT_EQ(buttons, 1u) << c.how;
+        EXPECT_EQ(lines, (std::vector<std::wstring>{L"Editor", kSep})) << c.how;
+        EXPECT_EQ(Buttons().size(), 3u) << c.how << ": the cancel restores the stored folder's bar";
+    }
+}
+
+BOOL CALLBACK NoteVisibleDialogBox(HWND Wnd, LPARAM Found) {
+    wchar_t name[16] = L"";
+    GetClassNameW(Wnd, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(Wnd)) return TRUE;
+    *reinterpret_cast<HWND*>(Found) = Wnd;
+    return FALSE;
+}
+
+// The shell's folder browser of this thread, once it is shown.
+HWND OpenFolderBrowser() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), NoteVisibleDialogBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Ends the settings dialog if it is still open after a while: a key that went nowhere fails the
+// test instead of hanging it.
+void CALLBACK EndStuckDialog(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    if (ParamsFrm && ParamsFrm->Modal()) ParamsFrm->SetModalResult(Stepper::kStuck);
+}
+
+// A click on the browse button, from outside the step that makes it: the browser runs its own loop.
+void CALLBACK ClickBrowseButton(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    ParamsFrm->BrowseBtn->Click();
+}
+
+// The folder browser opens over the dialog; once it is closed, with a folder or without, the
+// dialog is the active window again and its keys work: Enter confirms, Esc cancels.
+TEST_F(SettingsCommandTest, AfterTheFolderBrowserTheDialogIsActiveAndAnswersEnterAndEsc) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    const struct {
+        const char* how;
+        bool choose;
+        UINT key;
+    } cases[] = {{"the browser cancelled, then Esc", false, VK_ESCAPE}, {"a folder chosen, then Enter", true, VK_RETURN}};
+    for (const auto& c : cases) {
+        const std::wstring before = form->LnkDir;
+        HWND browser = nullptr, dialog = nullptr, activeAfter = nullptr;
+        RECT dialogRect{}, browserRect{};
+        std::wstring shown;
+        RunCommand({Do([&] {
+                        dialog = ParamsFrm->Handle();
+                        ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+                        SetTimer(nullptr, 0, 1, ClickBrowseButton);
+                    }),
+                    Until([&] { return (browser = OpenFolderBrowser()) != nullptr; }), Do([&] {
+                        GetWindowRect(dialog, &dialogRect);
+                        GetWindowRect(browser, &browserRect);
+                        PostMessageW(browser, WM_COMMAND, c.choose ? IDOK : IDCANCEL, 0);
+                    }),
+                    Until([&] { return !IsWindow(browser); }), Do([&] {
+                        activeAfter = GetActiveWindow();
+                        shown = ParamsFrm->CatalogEd->Text();
+                        SetTimer(nullptr, 0, 3000, EndStuckDialog);
+                        PostKey(GetFocus(), c.key);
+                    })});
+        const POINT browserCentre{(browserRect.left + browserRect.right) / 2, (browserRect.top + browserRect.bottom) / 2};
+        EXPECT_TRUE(PtInRect(&dialogRect, browserCentre)) << c.how << ": the browser sits over the dialog";
+        EXPECT_EQ(activeAfter, dialog) << c.how;
+        EXPECT_EQ(shown != before, c.choose) << c.how << ": the folder box shows " << testing::PrintToString(shown);
+        EXPECT_EQ(form->LnkDir, c.choose ? shown : before) << c.how;
+    }
+}
+
 TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen) {
     ThreeShortcutsWithASeparator();
     StartPanel();
@@ -380,6 +510,89 @@ TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen
     EXPECT_TRUE(openAfterError);
     ASSERT_FALSE(boxes.Seen().empty());
     EXPECT_EQ(boxes.Seen()[0].Caption, L"Lumio Panel");
+}
+
+// The hot-key control on the "Ярлыки" page: the HotKey setting both ways, below "Вниз" in the
+// page's free room, and its label's note while the combination is held elsewhere.
+TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
+    StartPanel();
+    form->SuspendHotKey();  // as the settings command does
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'K'));  // held by "another program"
+    struct Case {
+        const char* name;
+        int32_t stored;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the default Ctrl+Alt+L", 0x064C, false},
+        {"none", 0, false},
+        {"Ctrl+Shift+F1", 0x0370, false},
+        {"Ctrl+Alt+K, held elsewhere", 0x064B, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->HotKey = c.stored;
+        TParamsFrm* dialog = OpenDialog();
+        EXPECT_EQ(dialog->HotKeyPart->HotKeyHk->Value(), c.stored);
+        EXPECT_EQ(dialog->HotKeyPart->HotKeySt->Text(),
+                  c.taken ? L"Сочетание занято другой программой" : L"Вызов панели:");
+        form->HotKey = -1;
+        dialog->OkBtnClick(dialog->OkBtn);
+        EXPECT_EQ(form->HotKey, c.stored);
+    }
+
+    // A combination chosen in the control: its change shows the note and OK writes it.
+    TParamsFrm* dialog = OpenDialog();
+    fw::THotKeyEdit* edit = dialog->HotKeyPart->HotKeyHk;
+    for (const auto& [value, taken] : {std::pair{0x064B, true}, std::pair{0x0648, false}}) {
+        SendMessageW(edit->Handle(), HKM_SETHOTKEY, static_cast<WPARAM>(value), 0);
+        SendMessageW(GetParent(edit->Handle()), WM_COMMAND, MAKEWPARAM(edit->ControlId(), EN_CHANGE),
+                     reinterpret_cast<LPARAM>(edit->Handle()));
+        EXPECT_EQ(dialog->HotKeyPart->Taken(), taken) << value;
+    }
+    dialog->OkBtnClick(dialog->OkBtn);
+    EXPECT_EQ(form->HotKey, 0x0648);
+    UnregisterHotKey(nullptr, 78);
+}
+
+TEST_F(ParamsTest, HotKeyControlsSitInTheFreeRoomBelowDown) {
+    StartPanel();
+    form->SuspendHotKey();
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'K'));
+    for (int32_t value : {0x064C, 0x064B}) {  // the label, then the longer note
+        SCOPED_TRACE(value);
+        form->HotKey = value;
+        TParamsFrm* dialog = OpenDialog();
+        RECT page;
+        GetClientRect(dialog->ButtonsTs->Handle(), &page);
+        const fw::TRectI down = dialog->DownBtn->Bounds(), list = dialog->BtnsSecLb->Bounds();
+        int top = down.Top + down.Height;
+        for (fw::TControl* control : {static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeySt),
+                                      static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyHk)}) {
+            const fw::TRectI r = control->Bounds();
+            EXPECT_GE(r.Top, top) << "below the control above it";
+            EXPECT_GE(r.Left, list.Left + list.Width) << "right of the list";
+            EXPECT_LE(r.Left + r.Width, page.right) << "within the page";
+            EXPECT_LE(r.Top + r.Height, page.bottom) << "within the page";
+            EXPECT_EQ(GetParent(control->Handle()), dialog->ButtonsTs->Handle());
+            top = r.Top + r.Height;
+        }
+    }
+    UnregisterHotKey(nullptr, 78);
+}
+
+// While the dialog is open the panel lets the combination go, so that the control can take it.
+TEST_F(SettingsCommandTest, TheHotKeyIsLetGoWhileTheDialogIsOpen) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    ASSERT_TRUE(form->HotKeyRegistered());
+    bool registeredWhileOpen = true;
+    RunCommand({Do([&] {
+        registeredWhileOpen = form->HotKeyRegistered();
+        PostMessageW(ParamsFrm->Handle(), WM_CLOSE, 0, 0);
+    })});
+    EXPECT_FALSE(registeredWhileOpen);
+    EXPECT_TRUE(form->HotKeyRegistered());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
@@ -97,6 +98,9 @@ public:
     using CatalogTest::Send;
     using CatalogTest::WriteFile;
 
+    // The shell call as a case replaces it for the rest of its run.
+    std::optional<TWorldOverride> shell;
+
     // Two shortcuts of the stored folder in the stored order Alpha, separator, Beta, and every
     // setting stored; autostart off, so that no Run value comes into it.
     void StoreEverything() {
@@ -105,7 +109,7 @@ public:
         for (const auto& [name, number] : std::vector<std::pair<const wchar_t*, DWORD>>{
                  {L"Animated", 1}, {L"FlatBtns", 0}, {L"HintBtn", 1}, {L"DescHint", 1}, {L"AutoStart", 0},
                  {L"AutoHide", 0}, {L"AnimateSpeed", 3}, {L"HintDelay", 400}, {L"AutoHideDelay", 900},
-                 {L"BtnAlign", 1}, {L"LeftBtn", 12}})
+                 {L"BtnAlign", 1}, {L"LeftBtn", 12}, {L"HotKey", 0x0370}})
             StoreSetting(name, number);
         StoreSetting(L"LnkDir", folder);
         StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}});
@@ -138,8 +142,9 @@ public:
         const std::wstring other = In(L"other");
         ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
         WriteShortcut(L"other\\Editor.lnk", {.Target = kRegedit});
+        TWorldOverride browser(
+            TOutsideWorld{.SelectFolder = [other](const std::wstring&) { return std::optional<std::wstring>(other); }});
         Stepper stepper({Until([] { return ParamsFrm && ParamsFrm->Modal(); }), Do([&] {
-                             ParamsFrm->SelectFolder = [other] { return std::optional<std::wstring>(other); };
                              ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
                              PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
                          })});
@@ -214,16 +219,16 @@ const StoredStateCase kCases[] = {
      true, {}, {}},
     {"CloseAtTheRebuildsResolveBox", nullptr,
      [](StoredStateTest& t) {
-         t.form->ResolveShortcut = StoredStateTest::BetaUnresolved;
+         t.resolve = StoredStateTest::BetaUnresolved;
          t.form->N5Click(t.form->N5);
      },
      true, {}, {}},
     {"CloseAtTheLaunchFailure", nullptr,
      [](StoredStateTest& t) {
-         t.form->RunShellRequest = [](SHELLEXECUTEINFOW& r) {
+         t.shell.emplace(TOutsideWorld{.RunShellRequest = [](SHELLEXECUTEINFOW& r) {
              r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(2));
              return FALSE;
-         };
+         }});
          t.ClickFirstButton();
      },
      true, {}, {}},
@@ -238,8 +243,8 @@ const StoredStateCase kCases[] = {
          EXPECT_EQ(t.form->Top(), 0) << "the bar is in view";
      },
      false, {}, {}},
-    // The load stops at LeftBtn before BtnAlign is clamped; the dialog still shows the whole
-    // order, and OK writes what it shows.
+    // The load stops at LeftBtn before BtnAlign is clamped (HotKey, read after it, keeps its
+    // default); the dialog still shows the whole order, and OK writes what it shows.
     {"BtnAlignOutOfRangeConfirmed",
      [](StoredStateTest& t) {
          t.StoreRaw(kSettingsPath, L"BtnAlign", Dword(7));
@@ -249,7 +254,7 @@ const StoredStateCase kCases[] = {
          t.form->N5Click(t.form->N5);
          EXPECT_EQ(t.ConfirmSettings(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta"}));
      },
-     false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}}, {}},
+     false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}, {L"HotKey", Dword(0x064C)}}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredStateTest, testing::ValuesIn(kCases),
