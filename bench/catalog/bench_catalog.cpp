@@ -187,13 +187,13 @@ int wmain(int argc, wchar_t** argv) {
             againstFewer.push_back(manyMs / buildMs);
         }
         if (status == 0) {
-            const auto processors = [] {
-                SYSTEM_INFO system;
-                GetSystemInfo(&system);
-                return bench::Text("%lu processors here", system.dwNumberOfProcessors);
-            }();
+            SYSTEM_INFO system;
+            GetSystemInfo(&system);
+            const std::string note =
+                bench::Text("the reading alone, on the workers, takes %.2fx the serial loop here (%lu processors)",
+                            bench::Median(readingAgainstSerial), system.dwNumberOfProcessors);
             bench::PrintRoundsFigure("catalog-build-vs-serial-shell-work", againstSerial, "%.2fx", "<=1.0x",
-                                     [](double r) { return r <= 1.0; }, processors);
+                                     [](double r) { return r <= 1.0; }, note);
             bench::PrintReportedRounds("catalog-reading-vs-serial-shell-work", readingAgainstSerial, "%.2fx");
             bench::PrintRoundsFigure("catalog-build-1000-vs-200", againstFewer, "%.2fx", "<=5.5x",
                                      [](double r) { return r <= 5.5; });
