@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "SettingsStore.h"
+#include "StandInIcon.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
 #include "core/Separator.h"
@@ -86,6 +87,7 @@ void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         TBtndata entry;
         entry.FileName = path;
         entry.Target = target.empty() ? path : target;
+        if (IconDrawsNothing(icon.get())) icon = StandInIcon(entry.Target);
         entry.Description = core::ButtonHint(name, description, DescHint);
         entry.Icon = icon.release();
         BtnList.push_back(std::move(entry));
