@@ -47,6 +47,8 @@ public:
     fw::TMenuItem* N5;
     fw::TPanel* BtnsPanel;
     fw::TMenuItem* Propmi;
+    // Shown while the bar has no buttons.
+    fw::TStaticText* EmptyBarHint;
 
     void FormCreate(fw::TObject* Sender);
     void N4Click(fw::TObject* Sender);
@@ -95,6 +97,8 @@ private:
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
+    void MakeEmptyBarHint();
+    void ShowEmptyBarHintIfNoButtons();
     // The entry of a panel button, or null for any other component.
     TBtndata* EntryOf(fw::TComponent* Button);
     void LaunchShortcut(const std::wstring& FileName);

@@ -50,6 +50,7 @@ void TMainFrm::LayOutStrip() {
     fw::Application->SetHintPause(static_cast<UINT>(std::max(HintDelay, 0)));
     if (const auto left = core::StripLeft(BtnAlign, Panel1->Width(), BtnsPanel->Width(), LeftBtn, stripMetrics_))
         BtnsPanel->SetLeft(*left);
+    ShowEmptyBarHintIfNoButtons();
 }
 
 void TMainFrm::ClearButtons() {

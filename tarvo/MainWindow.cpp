@@ -75,6 +75,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     BtnsPanel->SetBounds(128, 1, 17, 28);
     BtnsPanel->SetBevelOuter(fw::TBevelCut::bvNone);
     BtnsPanel->SetParent(Panel1);
+    MakeEmptyBarHint();
 
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
