@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FolderWatch.h"
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
 #include "core/StripLayout.h"
@@ -49,6 +51,8 @@ public:
     fw::TMenuItem* Propmi;
     // Shown while the bar has no buttons.
     fw::TStaticText* EmptyBarHint;
+    // Rebuilds the bar once its folder's changes have gone quiet.
+    fw::TTimer* LiveRebuildTimer;
 
     void FormCreate(fw::TObject* Sender);
     void N4Click(fw::TObject* Sender);
@@ -60,6 +64,7 @@ public:
     void N5Click(fw::TObject* Sender);
     void PropmiClick(fw::TObject* Sender);
     void PopupMenuPopup(fw::TObject* Sender);
+    void LiveRebuildTimerTimer(fw::TObject* Sender);
 
     void WMShowPanel(fw::TMessage& Message);
     void WMHidePanel(fw::TMessage& Message);
@@ -98,6 +103,11 @@ private:
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
     void MakeEmptyBarHint();
+    void MakeLiveFolder();
+    // Watches LnkDir from the end of a build on, and forgets the changes that the build has seen.
+    void FollowFolder();
+    void FolderChanged();
+    bool LiveRebuildMustWait() const;
     void ShowEmptyBarHintIfNoButtons();
     // The entry of a panel button, or null for any other component.
     TBtndata* EntryOf(fw::TComponent* Button);
@@ -124,6 +134,10 @@ private:
     int stripWidth_ = 0;
 
     bool hookInstalled_ = false;
+
+    std::unique_ptr<TFolderWatch> folderWatch_;
+    bool changePending_ = false;
+    uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };
 
 extern TMainFrm* MainFrm;

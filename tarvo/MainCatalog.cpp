@@ -60,6 +60,7 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     TStripUpdate update(Panel1);
     ApplyStoredOrder();
     LayOutStrip();
+    FollowFolder();
 }
 
 void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {

@@ -76,6 +76,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     BtnsPanel->SetBevelOuter(fw::TBevelCut::bvNone);
     BtnsPanel->SetParent(Panel1);
     MakeEmptyBarHint();
+    MakeLiveFolder();
 
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
