@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/StandInIcon.h"
 #include "framework/Shell.h"
@@ -36,10 +38,23 @@ bool IconDrawsNothing(HICON Icon) {
 }
 
 fw::UniqueIcon StandInIcon(const std::wstring& Target) {
-    // Only the type is asked for: a target out of reach (a share, a removed drive) costs no wait.
-    const DWORD attributes = GetFileAttributesW(Target.c_str());
-    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    fw::UniqueIcon icon = fw::FileTypeIcon(Target, folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
-    if (!IconDrawsNothing(icon.get())) return icon;
-    return fw::StockIcon(core::StandInFor(Target) == core::TStandIn::Application ? SIID_APPLICATION : SIID_DOCNOASSOC);
+    const auto typeIcon = [&] {
+        // Only the type is asked for: a target out of reach (a share, a removed drive) costs no wait.
+        const DWORD attributes = GetFileAttributesW(Target.c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        return fw::FileTypeIcon(Target, folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+    };
+    const auto systemIcon = [] {
+        return fw::UniqueIcon(CopyIcon(static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED))));
+    };
+    using TChoice = std::function<fw::UniqueIcon()>;
+    const TChoice applicationIcon = [] { return fw::StockIcon(SIID_APPLICATION); };
+    const TChoice documentIcon = [] { return fw::StockIcon(SIID_DOCNOASSOC); };
+    // A program's type names no icon of its own ("%1": the file's, which is what failed).
+    const std::vector<TChoice> choices = core::StandInFor(Target) == core::TStandIn::Application
+                                             ? std::vector<TChoice>{applicationIcon, typeIcon, systemIcon}
+                                             : std::vector<TChoice>{typeIcon, documentIcon, systemIcon};
+    for (const auto& choice : choices)
+        if (fw::UniqueIcon icon = choice(); !IconDrawsNothing(icon.get())) return icon;
+    return fw::UniqueIcon();
 }

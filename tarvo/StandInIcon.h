@@ -8,6 +8,7 @@
 // clear all over (a program file whose icon resource is empty).
 bool IconDrawsNothing(HICON Icon);
 
-// The shell's icon for the type of the target (a folder's for a folder), else the generic
-// application or document icon.
+// For a program the shell's generic application icon, for anything else the shell's icon for
+// the target's type (a folder's for a folder) or its generic document icon; the first of them
+// that draws something, else the system's application icon.
 fw::UniqueIcon StandInIcon(const std::wstring& Target);
