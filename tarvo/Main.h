@@ -21,6 +21,8 @@
 
 constexpr UINT WM_SHOWPANEL = WM_USER + 100;
 constexpr UINT WM_HIDEPANEL = WM_USER + 101;
+// Posted to the panel window by the watch on its folder.
+constexpr UINT WM_FOLDERCHANGED = WM_APP + 1;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {

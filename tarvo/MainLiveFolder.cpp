@@ -7,32 +7,6 @@
 #include "FolderWatch.h"
 #include "core/LiveRebuild.h"
 
-namespace {
-
-// Posted to the panel window by the folder watch.
-constexpr UINT WM_FOLDERCHANGED = WM_APP + 1;
-
-struct TThreadWindows {
-    HWND Bar;
-    bool OtherShown = false;
-};
-
-// A window of the program that takes the user's attention: a dialog or a message box. Hints and
-// the application's hidden window do not count.
-BOOL CALLBACK FindOtherWindow(HWND Wnd, LPARAM Param) {
-    auto* windows = reinterpret_cast<TThreadWindows*>(Param);
-    if (Wnd == windows->Bar || !IsWindowVisible(Wnd)) return TRUE;
-    if (GetWindowLongPtrW(Wnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return TRUE;
-    wchar_t name[32] = L"";
-    GetClassNameW(Wnd, name, 32);
-    if (lstrcmpiW(name, L"tooltips_class32") == 0 || lstrcmpW(name, L"#32768") == 0) return TRUE;
-    if (fw::Application && Wnd == fw::Application->Handle()) return TRUE;
-    windows->OtherShown = true;
-    return FALSE;
-}
-
-}  // namespace
-
 void TMainFrm::MakeLiveFolder() {
     LiveRebuildTimer = new fw::TTimer(this);
     LiveRebuildTimer->SetEnabled(false);
@@ -70,9 +44,9 @@ bool TMainFrm::LiveRebuildMustWait() const {
     if (GetGUIThreadInfo(GetCurrentThreadId(), &gui) &&
         (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE)))
         return true;
-    TThreadWindows windows{Handle()};
-    EnumThreadWindows(GetCurrentThreadId(), FindOtherWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows.OtherShown;
+    // A modal window (a dialog, a message box) has disabled its owner: the bar or the
+    // application's window.
+    return !IsWindowEnabled(Handle()) || !IsWindowEnabled(fw::Application->Handle());
 }
 
 void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <utility>
 
 #include "core/StandInIcon.h"
 #include "framework/Shell.h"
@@ -38,23 +37,18 @@ bool IconDrawsNothing(HICON Icon) {
 }
 
 fw::UniqueIcon StandInIcon(const std::wstring& Target) {
-    const auto typeIcon = [&] {
-        // Only the type is asked for: a target out of reach (a share, a removed drive) costs no wait.
-        const DWORD attributes = GetFileAttributesW(Target.c_str());
-        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-        return fw::FileTypeIcon(Target, folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+    fw::UniqueIcon icon;
+    const auto drawn = [&icon](fw::UniqueIcon Candidate) {
+        icon = std::move(Candidate);
+        return !IconDrawsNothing(icon.get());
     };
-    const auto systemIcon = [] {
-        return fw::UniqueIcon(CopyIcon(static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED))));
-    };
-    using TChoice = std::function<fw::UniqueIcon()>;
-    const TChoice applicationIcon = [] { return fw::StockIcon(SIID_APPLICATION); };
-    const TChoice documentIcon = [] { return fw::StockIcon(SIID_DOCNOASSOC); };
     // A program's type names no icon of its own ("%1": the file's, which is what failed).
-    const std::vector<TChoice> choices = core::StandInFor(Target) == core::TStandIn::Application
-                                             ? std::vector<TChoice>{applicationIcon, typeIcon, systemIcon}
-                                             : std::vector<TChoice>{typeIcon, documentIcon, systemIcon};
-    for (const auto& choice : choices)
-        if (fw::UniqueIcon icon = choice(); !IconDrawsNothing(icon.get())) return icon;
-    return fw::UniqueIcon();
+    const bool program = core::StandInFor(Target) == core::TStandIn::Application;
+    if (program && drawn(fw::StockIcon(SIID_APPLICATION))) return icon;
+    // Only the type is asked for: a target out of reach (a share, a removed drive) costs no wait.
+    const DWORD attributes = GetFileAttributesW(Target.c_str());
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (drawn(fw::FileTypeIcon(Target, folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL))) return icon;
+    if (!program && drawn(fw::StockIcon(SIID_DOCNOASSOC))) return icon;
+    return fw::UniqueIcon(CopyIcon(static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED))));
 }

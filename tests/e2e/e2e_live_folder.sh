@@ -18,7 +18,8 @@ make_links() {
         linkmaker link "$STAGING_WIN\\Plain.lnk" 'C:\windows\system32\control.exe'
 }
 require "the shortcuts are written" make_links
-require "the folder and the order are stored" eval 'use_link_folder && store_order "$green" "$red"'
+store_settings() { use_link_folder && store_order "$green" "$red"; }
+require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 
 # slot_colour POSITION: the colour in the middle of a slot's glyph in a fresh screenshot.
@@ -31,7 +32,8 @@ shows() { [[ $(slot_colour "$1" "$3") == "$2" ]]; }
 
 start_panel
 probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null
-require "the bar shows green, red" wait_for 10 eval 'shows 1 0,160,0 start && shows 2 255,0,0 start'
+first_two() { shows 1 0,160,0 start && shows 2 255,0,0 start; }
+require "the bar shows green, red" wait_for 10 first_two
 
 cp "$STAGING/Blue.lnk" "$LINK_DIR/"
 started=$(date +%s%N)
@@ -39,9 +41,10 @@ check "a shortcut copied into the folder appears in the last slot" wait_for 3 sh
 note "it showed after $((($(date +%s%N) - started) / 1000000)) ms; screenshot: $E2E_ARTIFACTS/$E2E_NAME-copied.png"
 
 rm "$LINK_DIR/Red.lnk"
-check "a deleted shortcut goes and the rest close up in their order" \
-    wait_for 3 eval 'shows 2 0,0,255 deleted && shows 1 0,160,0 deleted'
-check "nothing is left in the freed slot" wait_for 3 eval '[[ $(slot_colour 3 deleted) != 0,0,255 ]]'
+closed_up() { shows 2 0,0,255 deleted && shows 1 0,160,0 deleted; }
+check "a deleted shortcut goes and the rest close up in their order" wait_for 3 closed_up
+freed() { [[ $(slot_colour 3 deleted) != 0,0,255 ]]; }
+check "nothing is left in the freed slot" wait_for 3 freed
 
 cp "$STAGING/Plain.lnk" "$LINK_DIR/"
 # stand_in: the third slot's glyph is painted, not the bare face.
