@@ -11,6 +11,7 @@
 #include "FolderWatch.h"
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
+#include "core/SaveScope.h"
 #include "core/StripLayout.h"
 #include "framework/Forms.h"
 #include "framework/Menus.h"
@@ -100,7 +101,11 @@ public:
 
 private:
     core::TRevealState RevealState() const;
-    void ScanShortcuts(const std::wstring& AFolder);
+    // The settings dialog was confirmed: its settings and the entries it shows are the user's.
+    void SettingsConfirmed();
+    // Reads the folder's shortcuts into BtnList; whether the folder was listed to its end (an
+    // empty folder is, a missing one is not).
+    bool ScanShortcuts(const std::wstring& AFolder);
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
@@ -136,6 +141,15 @@ private:
     int stripWidth_ = 0;
 
     bool hookInstalled_ = false;
+
+    // What this run has loaded, built or had confirmed: what a save may write back.
+    core::TStoreKnowledge storeKnowledge_;
+    // The window is closing: its settings are saved, and a build that is still running stops.
+    bool closing_ = false;
+    // Button handlers running: a button cleared meanwhile may still be in its own handler, so
+    // it is only hidden then, and freed by the next clearing outside any button handler.
+    int buttonHandlers_ = 0;
+    std::vector<fw::TComponent*> retiredButtons_;
 
     std::unique_ptr<TFolderWatch> folderWatch_;
     bool changePending_ = false;

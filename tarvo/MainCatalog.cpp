@@ -7,6 +7,7 @@
 #include "StandInIcon.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
+#include "core/SaveScope.h"
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
@@ -35,8 +36,7 @@ struct TStoredOrder {
 // a value that cannot be read as a string ends the list there.
 TStoredOrder ReadStoredOrder() {
     TStoredOrder order;
-    const auto key = fw::TRegistryKey::OpenReadOnly(
-        HKEY_CURRENT_USER, std::wstring(store::kSettingsKey) + L"\\" + store::kButtonsKey);
+    const auto key = store::OpenStoredOrder(store::ProgramLocation());
     if (!key) return order;
     std::vector<std::wstring> names;
     try {
@@ -55,22 +55,29 @@ TStoredOrder ReadStoredOrder() {
 }  // namespace
 
 void TMainFrm::BuildButtons(const std::wstring& AFolder) {
+    if (closing_) return;
     ClearButtons();
-    ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
+    // Unfinished until its last step: an error or the close ends it as that.
+    storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
+    storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
+    const bool listed = ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
+    if (closing_) return;
     TStripUpdate update(Panel1);
     ApplyStoredOrder();
     LayOutStrip();
+    storeKnowledge_.Build = listed ? core::TBuildOutcome::Complete : core::TBuildOutcome::FolderUnlisted;
     FollowFolder();
 }
 
-void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
+bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
     fw::ComScope com;
     // One link object for the folder, made at the first match: a folder without shortcuts (the
     // first start's) needs none, and making one is the dearest step of a start.
     std::optional<fw::TShellLinkReader> reader;
-    for (fw::TFileSearch search(AFolder + L"\\*.lnk"); search.Found(); search.Next()) {
+    fw::TFileSearch search(AFolder + L"\\*.lnk");
+    for (; search.Found(); search.Next()) {
         if (!reader) reader.emplace();
-        if (!reader->Created()) return;
+        if (!reader->Created()) return false;
         fw::TShellLinkReader& link = *reader;
         const std::wstring name = search.Name();
         const std::wstring path = AFolder + L"\\" + name;
@@ -79,6 +86,8 @@ void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         // A file that is no shortcut leaves the previous one's data in the link object.
         if (link.Load(path)) {
             if (!ResolveShortcut(link, path)) fw::ShowMessage(path);
+            // The panel was closed while the message was up: what is left is not read.
+            if (closing_) return false;
             target = link.Path();
             iconFile = link.IconLocation(iconIndex);
             description = link.Description();
@@ -93,6 +102,11 @@ void TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.Icon = icon.release();
         BtnList.push_back(std::move(entry));
     }
+    // The search's last call left its reason: the end of the listing, or a folder without a
+    // match; anything else (no such folder, a file, a drive or share out of reach) is a folder
+    // that could not be listed.
+    const DWORD end = GetLastError();
+    return end == ERROR_NO_MORE_FILES || end == ERROR_FILE_NOT_FOUND;
 }
 
 void TMainFrm::ApplyStoredOrder() {

@@ -1,6 +1,7 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
 #include "core/ClickGuard.h"
+#include "core/LongPath.h"
 #include "framework/Dialogs.h"
 #include "framework/SpeedButton.h"
 
@@ -10,6 +11,22 @@ constexpr ULONG kLaunchMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS;
 // No file type registers a "properties" verb: the shell finds it in the item's context menu,
 // which SEE_MASK_INVOKEIDLIST asks for.
 constexpr ULONG kPropertiesMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_INVOKEIDLIST;
+
+const wchar_t kPathTooLong[] = L"Путь к ярлыку длиннее 259 символов, а оболочка Windows открывает не всякий такой путь.";
+
+// The path under which the shell is handed a file: where the full path is too long for the
+// shell, the same file's short form (8.3 names) if the volume has one, else the path itself.
+std::wstring ShellPath(const std::wstring& File) {
+    if (!core::BeyondMaxPath(File)) return File;
+    const std::wstring extended = core::ExtendedLengthPath(File);
+    const DWORD size = GetShortPathNameW(extended.c_str(), nullptr, 0);
+    if (size == 0) return File;
+    std::wstring shortForm(size, L'\0');
+    const DWORD length = GetShortPathNameW(extended.c_str(), shortForm.data(), size);
+    if (length == 0 || length >= size) return File;
+    shortForm.resize(length);
+    return core::WithoutExtendedPrefix(shortForm);
+}
 
 }  // namespace
 
@@ -29,11 +46,14 @@ bool TMainFrm::CallShell(SHELLEXECUTEINFOW& Request) {
 }
 
 void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
-    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kLaunchMask, nullptr, FileName.c_str());
+    const std::wstring file = ShellPath(FileName);
+    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kLaunchMask, nullptr, file.c_str());
     if (CallShell(request)) return;
     request.lpVerb = L"open";
     if (CallShell(request)) return;
-    fw::ShowMessage(L"Не удалось запустить " + FileName + L".");
+    std::wstring message = L"Не удалось запустить " + FileName + L".";
+    if (core::BeyondMaxPath(FileName)) message += std::wstring(L"\r\n") + kPathTooLong;
+    fw::ShowMessage(message);
 }
 
 void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
@@ -41,6 +61,14 @@ void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int
 }
 
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
+    // The launch's message runs a message loop, in which the bar may be rebuilt or closed. The
+    // button goes on running its own code after this handler, so it is not freed meanwhile;
+    // nothing else that it does after the handler clears buttons.
+    ++buttonHandlers_;
+    struct Leave {
+        int& Count;
+        ~Leave() { --Count; }
+    } leave{buttonHandlers_};
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
@@ -50,7 +78,8 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     const RECT onScreen = button->ScreenRect();
     if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
     // Read after the shell and any message: releases that came meanwhile fall in the interval.
-    if (index < BtnList.size()) BtnList[index].LastClick = ReadTickCount();
+    // A button cleared meanwhile stands for no entry any more.
+    if (button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
@@ -60,7 +89,7 @@ void TMainFrm::PopupMenuPopup(fw::TObject*) {
 void TMainFrm::PropmiClick(fw::TObject*) {
     const TBtndata* entry = EntryOf(PopupMenu->PopupComponent());
     if (!entry) return;
-    const std::wstring file = entry->FileName;
+    const std::wstring file = ShellPath(entry->FileName);
     SHELLEXECUTEINFOW request = fw::ShellFileRequest(kPropertiesMask, L"properties", file.c_str());
     CallShell(request);
 }

@@ -1,4 +1,6 @@
 // Settings of the panel window and their registry store.
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "Main.h"
@@ -10,12 +12,23 @@ void TMainFrm::ResetSettings() {
 }
 
 void TMainFrm::LoadSettings() {
+    storeKnowledge_.SettingsKnown = false;
     store::LoadSettings(*this, store::ProgramLocation());
+    storeKnowledge_.SettingsKnown = true;
+}
+
+void TMainFrm::SettingsConfirmed() {
+    storeKnowledge_.SettingsKnown = true;
+    storeKnowledge_.BuildOfSettingsFolder = true;
 }
 
 void TMainFrm::SaveSettings() {
+    const core::TSaveScope scope = core::SaveScope(storeKnowledge_);
+    if (!scope.Settings) return;
     std::vector<store::OrderValue> order;
     order.reserve(BtnList.size());
     for (const TBtndata& entry : BtnList) order.push_back({entry.Order, entry.Target});
-    store::SaveSettings(*this, order, store::ProgramLocation());
+    std::optional<std::span<const store::OrderValue>> written;
+    if (scope.Order) written = order;
+    store::SaveSettings(*this, written, store::ProgramLocation());
 }

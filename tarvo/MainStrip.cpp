@@ -1,8 +1,7 @@
 // The strip of buttons on the bar.
-#include <algorithm>
-
 #include "Main.h"
 #include "core/Separator.h"
+#include "core/SettingsTable.h"
 #include "framework/SpeedButton.h"
 
 // Turning the drawing off clears the window's visible style and turning it on sets it: only a
@@ -47,7 +46,7 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
 
 void TMainFrm::LayOutStrip() {
     SetShowHint(HintBtn);
-    fw::Application->SetHintPause(static_cast<UINT>(std::max(HintDelay, 0)));
+    fw::Application->SetHintPause(core::DelayMs(HintDelay));
     if (const auto left = core::StripLeft(BtnAlign, Panel1->Width(), BtnsPanel->Width(), LeftBtn, stripMetrics_))
         BtnsPanel->SetLeft(*left);
     ShowEmptyBarHintIfNoButtons();
@@ -55,9 +54,26 @@ void TMainFrm::LayOutStrip() {
 
 void TMainFrm::ClearButtons() {
     TStripUpdate update(Panel1);
-    for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i)
-        if (BtnsPanel->Components(i)->Tag > 0) delete BtnsPanel->Components(i);
+    if (buttonHandlers_ == 0) {
+        for (fw::TComponent* button : retiredButtons_) delete button;
+        retiredButtons_.clear();
+    }
+    for (int i = BtnsPanel->ComponentCount() - 1; i >= 0; --i) {
+        auto* button = dynamic_cast<fw::TSpeedButton*>(BtnsPanel->Components(i));
+        if (!button || button->Tag <= 0) continue;
+        if (buttonHandlers_ == 0) {
+            delete button;
+            continue;
+        }
+        // Out of sight and of the strip's hints, and standing for no entry any more.
+        button->SetVisible(false);
+        button->SetHint(L"");
+        button->Tag = 0;
+        retiredButtons_.push_back(button);
+    }
     for (const TBtndata& entry : BtnList)
         if (entry.Icon) DestroyIcon(entry.Icon);
     BtnList.clear();
+    // No entries, so no order to write (a second close, as the system sends one to each window).
+    storeKnowledge_.Build = core::TBuildOutcome::None;
 }

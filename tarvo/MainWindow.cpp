@@ -111,6 +111,7 @@ void TMainFrm::FormCreate(fw::TObject*) {
 
 void TMainFrm::FormClose(fw::TObject*, fw::TCloseAction&) {
     SaveSettings();
+    closing_ = true;
     ClearButtons();
 }
 
@@ -148,7 +149,10 @@ void TMainFrm::N1Click(fw::TObject*) {
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
         ParamsFrm = new TParamsFrm(this);
-        if (ParamsFrm->ShowModal() == fw::mrOk) SaveSettings();
+        if (ParamsFrm->ShowModal() == fw::mrOk) {
+            SettingsConfirmed();
+            SaveSettings();
+        }
         BuildButtons(L"");
     } catch (const fw::Exception& e) {
         fw::ShowMessage(e.Message());

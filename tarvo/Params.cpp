@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
+#include "core/SettingsTable.h"
 #include "framework/Dialogs.h"
 #include "framework/SysUtils.h"
 #include "res/resource.h"
@@ -170,7 +171,8 @@ void TParamsFrm::FormCreate(fw::TObject*) {
     AutoHideCb->SetChecked(MainFrm->AutoHide);
     AutoHideDelaySe->SetValue(MainFrm->AutoHideDelay);
     AutoStartCb->SetChecked(MainFrm->AutoStart);
-    BtnAlignCb->SetItemIndex(MainFrm->BtnAlign);
+    // A value that no load clamped (one stopped by a later value) shows as the load would clamp it.
+    BtnAlignCb->SetItemIndex(core::ClampBtnAlign(MainFrm->BtnAlign));
     LeftBtnSe->SetValue(MainFrm->LeftBtn);
     // Setting the index from code raises no change event.
     BtnAlignCbChange(BtnAlignCb);

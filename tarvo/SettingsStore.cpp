@@ -34,6 +34,14 @@ void Write(TRegistryKey& key, const std::wstring& name, const std::wstring& valu
     key.WriteString(name, value);
 }
 
+void Changing(const Location& at) {
+    if (at.BeforeChange) at.BeforeChange();
+}
+
+bool SubkeyExists(const TRegistryKey& key, const wchar_t* name) {
+    return TRegistryKey::OpenReadOnly(key.Handle(), name).has_value();
+}
+
 // Whether the Run key's value names the program, bare or in quotes, with letter case compared
 // under the user's locale. A value that is no string throws fw::Exception.
 bool RunValueNamesProgram(const TRegistryKey& run, const std::wstring& programPath) {
@@ -52,33 +60,66 @@ void LoadValues(const TRegistryKey& key, core::TPanelSettings& settings) {
     }
 }
 
-void SaveValues(TRegistryKey& key, const core::TPanelSettings& settings) {
+void SaveValues(TRegistryKey& key, const core::TPanelSettings& settings, const Location& at) {
     for (const core::Setting* setting : core::SaveOrder())
-        std::visit([&](const auto& field) { Write(key, setting->Name, settings.*field.Member); },
-                   setting->Field);
+        std::visit(
+            [&](const auto& field) {
+                Changing(at);
+                Write(key, setting->Name, settings.*field.Member);
+            },
+            setting->Field);
 }
 
-void SaveOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order) {
+// Puts a completely written new order in the place of "Buttons". Until its rename the new order
+// is what a read finds, however far the deletion of the old one got.
+void FinishReplacement(TRegistryKey& settingsKey, const Location& at) {
+    if (!SubkeyExists(settingsKey, kOrderWritten)) return;
+    Changing(at);
     settingsKey.DeleteKey(kButtonsKey);
-    auto buttons = TRegistryKey::OpenOrCreate(settingsKey.Handle(), kButtonsKey);
-    if (!buttons) return;
-    // In list order, so of two equal Orders the later entry's value stays.
-    for (const OrderValue& value : order)
-        buttons->WriteString(core::DecimalText(value.Order), std::wstring(value.Target));
+    Changing(at);
+    RegRenameKey(settingsKey.Handle(), kOrderWritten, kButtonsKey);
+}
+
+// The new order goes into a key of its own, which becomes the whole new order in one rename and
+// then replaces "Buttons": a read finds the old order up to that rename and the new one after it.
+void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, const Location& at) {
+    FinishReplacement(settingsKey, at);
+    if (SubkeyExists(settingsKey, kOrderBeingWritten)) {
+        Changing(at);
+        settingsKey.DeleteKey(kOrderBeingWritten);  // what an earlier save left unfinished
+    }
+    {
+        Changing(at);
+        auto staged = TRegistryKey::OpenOrCreate(settingsKey.Handle(), kOrderBeingWritten);
+        if (!staged) return;
+        // In list order, so of two equal Orders the later entry's value stays.
+        for (const OrderValue& value : order) {
+            Changing(at);
+            staged->WriteString(core::DecimalText(value.Order), std::wstring(value.Target));
+        }
+    }
+    Changing(at);
+    if (RegRenameKey(settingsKey.Handle(), kOrderBeingWritten, kOrderWritten) != ERROR_SUCCESS) return;
+    FinishReplacement(settingsKey, at);
 }
 
 void SaveAutoStart(bool autoStart, const Location& at) {
     auto run = TRegistryKey::Open(at.MachineRoot, kRunKey);
     if (!run) return;
     if (autoStart) {
+        Changing(at);
         run->WriteString(kRunValue, core::RunValueFor(at.ProgramPath));
         return;
     }
     // Only our own value goes; one that is no string names no program.
+    bool ours = false;
     try {
-        if (RunValueNamesProgram(*run, at.ProgramPath)) run->DeleteValue(kRunValue);
+        ours = RunValueNamesProgram(*run, at.ProgramPath);
     } catch (const fw::Exception&) {
     }
+    if (!ours) return;
+    Changing(at);
+    run->DeleteValue(kRunValue);
 }
 
 }  // namespace
@@ -94,7 +135,7 @@ Location ProgramLocation() {
         }
         path.resize(path.size() * 2);  // cut short: the path is longer
     }
-    return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, path};
+    return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, path, {}};
 }
 
 void LoadSettings(core::TPanelSettings& settings, const Location& at) {
@@ -110,15 +151,23 @@ void LoadSettings(core::TPanelSettings& settings, const Location& at) {
         settings.AutoStart = RunValueNamesProgram(*run, at.ProgramPath);
 }
 
-void SaveSettings(const core::TPanelSettings& settings, std::span<const OrderValue> order,
+void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<const OrderValue>> order,
                   const Location& at) {
     {
+        Changing(at);
         auto key = TRegistryKey::OpenOrCreate(at.UserRoot, kSettingsKey);
         if (!key) return;
-        SaveValues(*key, settings);
-        SaveOrder(*key, order);
+        SaveValues(*key, settings, at);
+        if (order) ReplaceOrder(*key, *order, at);
     }
     SaveAutoStart(settings.AutoStart, at);
+}
+
+std::optional<TRegistryKey> OpenStoredOrder(const Location& at) {
+    const auto settingsKey = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
+    if (!settingsKey) return std::nullopt;
+    if (auto written = TRegistryKey::OpenReadOnly(settingsKey->Handle(), kOrderWritten)) return written;
+    return TRegistryKey::OpenReadOnly(settingsKey->Handle(), kButtonsKey);
 }
 
 }  // namespace store

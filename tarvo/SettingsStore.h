@@ -3,17 +3,24 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/PanelSettings.h"
+#include "framework/Registry.h"
 
 namespace store {
 
 // Below the user root: the twelve settings; below that, the order of the entries.
 inline constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
 inline constexpr wchar_t kButtonsKey[] = L"Buttons";
+// Beside "Buttons" while a save replaces it: the new order while it is written, then the whole
+// new order until it has taken the place of "Buttons".
+inline constexpr wchar_t kOrderBeingWritten[] = L"Buttons.writing";
+inline constexpr wchar_t kOrderWritten[] = L"Buttons.written";
 // Below the machine root: the value that starts the panel at every user's logon.
 inline constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr wchar_t kRunValue[] = L"LumioPanel";
@@ -23,6 +30,9 @@ struct Location {
     HKEY UserRoot;
     HKEY MachineRoot;
     std::wstring ProgramPath;
+    // Called before each change that a save makes to the registry; a test throws from it to
+    // stop the save at that point, as a kill of the process would.
+    std::function<void()> BeforeChange;
 };
 
 // HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE and the running program's full path.
@@ -39,11 +49,17 @@ struct OrderValue {
 // the later values at their defaults, with the clamp and the autostart check skipped.
 void LoadSettings(core::TPanelSettings& settings, const Location& at);
 
-// Writes the settings, rewrites the order whole and sets or removes the autostart value. A
-// settings key that cannot be created, a "Buttons" key that cannot be created and a Run key that
-// may not be written are passed over silently; a value that cannot be written throws
-// fw::Exception and ends the save there.
-void SaveSettings(const core::TPanelSettings& settings, std::span<const OrderValue> order,
+// Writes the settings, replaces the order whole (none: the stored order stays as it is) and sets
+// or removes the autostart value. The order is replaced so that a save cut short at any point
+// leaves either the whole old order or the whole new one for the next read. A settings key that
+// cannot be created, an order that cannot be put in place and a Run key that may not be written
+// are passed over silently; a value that cannot be written throws fw::Exception and ends the
+// save there.
+void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<const OrderValue>> order,
                   const Location& at);
+
+// The key that holds the stored order for reading: the new order of a replacement that was cut
+// short once that order was complete, else "Buttons"; none when neither exists.
+std::optional<fw::TRegistryKey> OpenStoredOrder(const Location& at);
 
 }  // namespace store

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "core/SettingsTable.h"
+
 namespace core {
 
 namespace {
-
-uint32_t NonNegative(int32_t value) {
-    return static_cast<uint32_t>(std::max<int32_t>(value, 0));
-}
 
 TSlidePlan Slide(const TRevealState& State, bool Inward) {
     TSlidePlan plan;
@@ -16,7 +14,7 @@ TSlidePlan Slide(const TRevealState& State, bool Inward) {
     plan.Animated = State.Animated;
     if (State.Animated) {
         plan.Tops = SlidePositions(State.ClientHeight, Inward);
-        plan.PauseMs = NonNegative(State.AnimateSpeed);
+        plan.PauseMs = SlidePauseMs(State.AnimateSpeed);
     } else {
         plan.Tops = {Inward ? 0 : -State.ClientHeight};
     }
@@ -43,7 +41,7 @@ TShowPlan PlanShow(const TRevealState& State) {
     if (State.Top == 0) return plan;
     static_cast<TSlidePlan&>(plan) = Slide(State, true);
     plan.StartTimer = State.AutoHide;
-    plan.TimerInterval = NonNegative(State.AutoHideDelay);
+    plan.TimerInterval = DelayMs(State.AutoHideDelay);
     return plan;
 }
 

@@ -59,6 +59,14 @@ int32_t ClampBtnAlign(int32_t btnAlign) {
     return std::clamp(btnAlign, 0, 4);
 }
 
+uint32_t SlidePauseMs(int32_t animateSpeed) {
+    return static_cast<uint32_t>(std::clamp(animateSpeed, 0, 20));
+}
+
+uint32_t DelayMs(int32_t delay) {
+    return static_cast<uint32_t>(std::clamp(delay, 0, 20000));
+}
+
 std::wstring RunValueFor(std::wstring_view programPath) {
     std::wstring value;
     value.reserve(programPath.size() + 2);

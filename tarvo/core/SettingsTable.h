@@ -41,6 +41,13 @@ void ResetSettings(TPanelSettings& settings);
 // A loaded BtnAlign brought into the placements 0 to 4.
 int32_t ClampBtnAlign(int32_t btnAlign);
 
+// The pause after each step of a slide, as used: at most the settings dialog's slowest speed,
+// 20 ms, so that no stored value stalls the panel; a negative one is no pause.
+uint32_t SlidePauseMs(int32_t animateSpeed);
+// A waiting time of the panel (the auto-hide delay, the hint pause), as used: at most the
+// dialog's longest, 20000 ms; a negative one is 0.
+uint32_t DelayMs(int32_t delay);
+
 // The autostart value written for the program: its full path in double quotes, so that no
 // program placed at a space of the path runs instead.
 std::wstring RunValueFor(std::wstring_view programPath);

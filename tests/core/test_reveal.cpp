@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Reveal.h"
@@ -112,8 +113,12 @@ TEST(PlanShow, TimerAndPauseFromTheSettings) {
         {"delay 0 leaves the timer idle", true, 0, 8, true, 0, 8},
         {"negative delay counts as 0", true, -5, 8, true, 0, 8},
         {"speed 0 slides without pauses", true, 2000, 0, true, 2000, 0},
-        {"speed 50 used as it is", true, 2000, 50, true, 2000, 50},
+        {"speed 20, the dialog's slowest, used as it is", true, 2000, 20, true, 2000, 20},
+        {"speed 50 slows no further than 20", true, 2000, 50, true, 2000, 20},
+        {"speed 0x7FFFFFFF slows no further than 20", true, 2000, INT32_MAX, true, 2000, 20},
         {"negative speed counts as 0", true, 2000, -3, true, 2000, 0},
+        {"delay 20000, the dialog's longest, used as it is", true, 20000, 8, true, 20000, 8},
+        {"delay 0x7FFFFFFF waits no longer than 20000", true, INT32_MAX, 8, true, 20000, 8},
     };
     for (const SettingCase& c : cases) {
         TRevealState s = State(-31);

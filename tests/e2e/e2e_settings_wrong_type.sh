@@ -1,6 +1,6 @@
 # A stored setting of the wrong type: at start the error box shows the registry's message, and
-# once it is dismissed the bar is there and works; its next exit stores the setting as a number
-# again.
+# once it is dismissed the bar is there and works; its exit leaves the stored settings as they
+# were, the bad value included.
 # shellcheck source=tests/e2e/lib.sh
 source "$LUMIO_E2E_LIB"
 
@@ -29,5 +29,5 @@ expect_eq "it comes into view" "0 0 1024 31 1024 31" "$(probe -c TMainFrm geom L
 
 check "a close ends the panel" stop_panel
 stored=$(wine reg query "$SETTINGS_KEY" /v AnimateSpeed 2>/dev/null | tr -d '\r')
-check "the exit stored AnimateSpeed as its default number" \
-    grep -Eq '^ +AnimateSpeed +REG_DWORD +0x8$' <<<"$stored"
+check "the exit left AnimateSpeed as it was stored" \
+    grep -Eq '^ +AnimateSpeed +REG_SZ +fast$' <<<"$stored"

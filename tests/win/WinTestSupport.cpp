@@ -1,5 +1,8 @@
 #include "WinTestSupport.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace wintest {
 
 static void DispatchPending() {
@@ -60,7 +63,7 @@ bool PointerTo(POINT At) {
 
 // --- MessageBoxWatcher
 
-MessageBoxWatcher::MessageBoxWatcher() {
+MessageBoxWatcher::MessageBoxWatcher(Answer Respond) : answer_(std::move(Respond)) {
     InitializeCriticalSection(&lock_);
     thread_ = std::thread([this] { Watch(); });
 }
@@ -78,21 +81,28 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::Seen() const {
     return copy;
 }
 
+void MessageBoxWatcher::PressOk(HWND Box) {
+    SendMessageW(Box, WM_COMMAND, IDOK, 0);
+}
+
 void MessageBoxWatcher::Watch() {
     const DWORD pid = GetCurrentProcessId();
     while (!stop_) {
+        std::erase_if(answered_, [](HWND gone) { return !IsWindow(gone); });
         HWND box = nullptr;
         while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
             DWORD owner = 0;
             GetWindowThreadProcessId(box, &owner);
             if (owner != pid || !IsWindowVisible(box)) continue;
+            if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
             wchar_t caption[256] = L"", text[1024] = L"";
             GetWindowTextW(box, caption, 256);
             GetDlgItemTextW(box, 0xFFFF, text, 1024);  // the message box's text control
             EnterCriticalSection(&lock_);
             seen_.push_back({caption, text});
             LeaveCriticalSection(&lock_);
-            SendMessageW(box, WM_COMMAND, IDOK, 0);
+            answered_.push_back(box);
+            answer_(box);
             break;
         }
         Sleep(20);

@@ -21,11 +21,13 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 // there once the input still on its way has come in.
 bool PointerTo(POINT At);
 
-// Closes, from a thread of its own, every message box of this process that appears while it
-// lives, and keeps the text that each one showed.
+// Answers, from a thread of its own, every message box of this process that appears while it
+// lives, once each, and keeps the text that each one showed. By default the answer is OK.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher();
+    using Answer = std::function<void(HWND Box)>;
+    explicit MessageBoxWatcher(Answer Respond = PressOk);
+    static void PressOk(HWND Box);
     ~MessageBoxWatcher();
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -39,6 +41,8 @@ public:
 private:
     void Watch();
 
+    Answer answer_;
+    std::vector<HWND> answered_;
     std::atomic<bool> stop_{false};
     mutable CRITICAL_SECTION lock_;
     std::vector<Box> seen_;

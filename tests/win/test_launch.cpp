@@ -7,6 +7,7 @@
 
 #include "CatalogFixture.h"
 #include "WinTestSupport.h"
+#include "core/LongPath.h"
 
 namespace {
 
@@ -238,6 +239,61 @@ TEST_F(LaunchTest, ARightReleaseOnAButtonOpensTheMenuWithPropertiesAfterLettingG
     EXPECT_FALSE(PressedInMenu);
     EXPECT_EQ(form->PopupMenu->PopupComponent(), a);
     EXPECT_TRUE(requests.empty());
+}
+
+// A shortcut in a folder whose path is over 300 characters, clicked with the real shell: it
+// launches, or its message says why it cannot; the shell is only handed the shortcut under a
+// path that fits in MAX_PATH.
+TEST_F(CatalogTest, AShortcutBeyondMaxPathLaunchesOrItsMessageSaysWhy) {
+    std::vector<std::wstring> levels{folder};
+    while (levels.back().size() <= 300)
+        levels.push_back(levels.back() + L"\\a folder with a name of some fifty characters " + std::to_wstring(levels.size()));
+    for (size_t i = 1; i < levels.size(); ++i)
+        ASSERT_TRUE(CreateDirectoryW(core::ExtendedLengthPath(levels[i]).c_str(), nullptr)) << i;
+    const std::wstring deep = levels.back();
+    const std::wstring shortcut = deep + L"\\Winver.lnk";
+    ASSERT_TRUE(testfiles::WriteShortcut(shortcut, {.Target = L"C:\\windows\\system32\\winver.exe"}));
+    StoreSetting(L"LnkDir", deep);
+    StartPanel();
+    ASSERT_EQ(Buttons().size(), 1u);
+
+    std::vector<std::wstring> handed;
+    bool launched = false;
+    form->RunShellRequest = [&](SHELLEXECUTEINFOW& Request) {
+        handed.push_back(Request.lpFile);
+        const BOOL ok = ShellExecuteExW(&Request);
+        if (ok && Request.hProcess) TerminateProcess(Request.hProcess, 0);
+        launched = launched || fw::ShellRequestSucceeded(Request);
+        return ok;
+    };
+    fw::TSpeedButton* button = Buttons()[0];
+    const RECT onScreen = button->ScreenRect();
+    form->ReadCursorPos = [&] { return POINT{onScreen.left + 5, onScreen.top + 5}; };
+    std::vector<wintest::MessageBoxWatcher::Box> seen;
+    {
+        wintest::MessageBoxWatcher boxes;
+        const LPARAM at = MAKELPARAM(button->Left() + 5, button->Top() + 5);
+        SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONUP, 0, at);
+        seen = boxes.Seen();
+    }
+
+    ASSERT_FALSE(handed.empty());
+    for (const std::wstring& file : handed) {
+        EXPECT_FALSE(core::BeyondMaxPath(file)) << testing::PrintToString(file);
+        std::wstring full(32768, L'\0');
+        full.resize(GetLongPathNameW(file.c_str(), full.data(), static_cast<DWORD>(full.size())));
+        EXPECT_EQ(CompareStringOrdinal(full.c_str(), -1, shortcut.c_str(), -1, TRUE), CSTR_EQUAL)
+            << "the shortcut itself: " << testing::PrintToString(file);
+    }
+    if (!launched) {
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].Text, L"Не удалось запустить " + shortcut +
+                                    L".\r\nПуть к ярлыку длиннее 259 символов, а оболочка Windows открывает не всякий такой путь.");
+    }
+    // The folder's removal at the end of the test may not reach this deep.
+    DeleteFileW(core::ExtendedLengthPath(shortcut).c_str());
+    for (size_t i = levels.size() - 1; i >= 1; --i) RemoveDirectoryW(core::ExtendedLengthPath(levels[i]).c_str());
 }
 
 }  // namespace

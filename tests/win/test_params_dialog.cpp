@@ -134,6 +134,7 @@ TEST_F(ParamsTest, ValuesOutsideAControlsRangeShowClampedAndAreWrittenSo) {
         {"HintDelay", &TMainFrm::HintDelay, 30000, 20000}, {"HintDelay", &TMainFrm::HintDelay, -1, 0},
         {"AutoHideDelay", &TMainFrm::AutoHideDelay, 100, 250}, {"AutoHideDelay", &TMainFrm::AutoHideDelay, 0, 250},
         {"LeftBtn", &TMainFrm::LeftBtn, 25000, 20000},
+        {"BtnAlign", &TMainFrm::BtnAlign, 7, 4}, {"BtnAlign", &TMainFrm::BtnAlign, -3, 0},
     };
     for (const auto& c : cases) {
         form->*c.member = c.stored;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "SettingsStore.h"
+#include "core/ButtonOrder.h"
 #include "test_settings_fixture.h"
 
 namespace {
@@ -110,6 +111,54 @@ TEST_F(SettingsSave, AnEmptyListLeavesAnEmptyOrder) {
     Save(kChanged);
     EXPECT_TRUE(settings_test::KeyExists(Root(), kButtonsPath));
     EXPECT_TRUE(settings_test::Names(Root(), kButtonsPath, false).empty());
+}
+
+// The order as a build reads it: the values of the key that the store names, in numeric order.
+std::vector<std::wstring> ReadBackOrder(const store::Location& at) {
+    std::vector<std::wstring> targets;
+    const auto key = store::OpenStoredOrder(at);
+    if (!key) return targets;
+    for (const std::wstring& name : core::SortOrderNames(key->GetValueNames())) targets.push_back(key->ReadString(name));
+    return targets;
+}
+
+// A save that stops after each number of changes, as a kill of the process would stop it, leaves
+// the whole old order or the whole new one; the next save puts the new one in place.
+TEST_F(SettingsSave, ASaveCutShortAtAnyPointLeavesAWholeOrder) {
+    struct Killed {};
+    std::vector<std::wstring> oldTargets, newTargets;
+    std::vector<store::OrderValue> oldOrder, newOrder;
+    for (int i = 1; i <= 30; ++i) oldTargets.push_back(L"C:\\old\\" + std::to_wstring(i) + L".exe");
+    for (int i = 1; i <= 40; ++i) newTargets.push_back(i % 10 ? L"C:\\new\\" + std::to_wstring(i) + L".exe" : L"<Разделитель>");
+    for (size_t i = 0; i < oldTargets.size(); ++i) oldOrder.push_back({static_cast<int32_t>(i + 1), oldTargets[i]});
+    for (size_t i = 0; i < newTargets.size(); ++i) newOrder.push_back({static_cast<int32_t>(i + 1), newTargets[i]});
+
+    bool completed = false;
+    int newFrom = -1;
+    for (int allowed = 0; !completed; ++allowed) {
+        Fresh();
+        Save(kChanged, oldOrder);
+        store::Location at = At();
+        int changes = 0;
+        at.BeforeChange = [&] {
+            if (changes++ == allowed) throw Killed{};
+        };
+        try {
+            store::SaveSettings(kChanged, newOrder, at);
+            completed = true;
+        } catch (const Killed&) {
+        }
+        const std::vector<std::wstring> found = ReadBackOrder(At());
+        ASSERT_TRUE(found == oldTargets || found == newTargets) << "cut after " << allowed << " changes: " << found.size() << " entries";
+        if (found == newTargets && newFrom < 0) newFrom = allowed;
+        EXPECT_TRUE(found == newTargets || newFrom < 0) << "cut after " << allowed << ": the old order came back";
+
+        Save(kChanged, newOrder);
+        EXPECT_EQ(ReadBackOrder(At()), newTargets) << "after a save cut after " << allowed;
+        EXPECT_EQ(settings_test::Names(Root(), kSettingsPath, true), std::vector<std::wstring>{L"Buttons"})
+            << "after a save cut after " << allowed;
+    }
+    EXPECT_GT(newFrom, 40) << "the new order takes effect only once written whole";
 }
 
 TEST_F(SettingsSave, AutoStartWritesTheQuotedProgramPath) {
