@@ -74,16 +74,56 @@ session_server_running() { wineserver -k0 2>/dev/null; }
 # The server works in its own folder and listens there once it holds the prefix's lock.
 session_server_listening() { running "$1" && [[ -S /proc/$1/cwd/socket ]]; }
 
+# A process as "pid:start time", which no later process of the same pid shares.
+session_identity() {
+    local stat fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -ra fields <<<"${stat##*) }"
+    echo "$1:${fields[19]}"
+}
+session_alive() { [[ $(session_identity "${1%%:*}") == "$1" ]] && running "${1%%:*}"; }
+
+# Beside the prefix, the run that holds it: "RUN SERVER", the identities of the shell that started
+# the session and of its wineserver, so that a later run tells a live run's server from a dead run's.
+session_claim() { echo "$WINEPREFIX.session"; }
+
 session_start_server() {
     wineserver -f -p </dev/null >/dev/null 2>&1 &
     local pid=$!
     SESSION_PIDS+=("$pid")
     SESSION_SERVER_PID=$pid
     wait_for 20 session_server_listening "$pid" || { session_log "wineserver did not start"; return 1; }
+    local run=$BASHPID   # not inside the substitution, which is a process of its own
+    echo "$(session_identity "$run") $(session_identity "$pid")" >"$(session_claim)"
 }
 
 # On SIGINT the server ends its clients, then itself.
-session_stop_server() { session_end_process "$SESSION_SERVER_PID" INT; }
+session_stop_server() {
+    session_end_process "$SESSION_SERVER_PID" INT
+    rm -f "$(session_claim)"
+}
+
+# A server already serves the prefix. One that a run of these scripts started and that outlived
+# it serves nobody and would keep stale state: it is ended. Any other is left alone, and the
+# prefix cannot be used now.
+session_end_leftover_server() {
+    local run='' server=''
+    read -r run server 2>/dev/null <"$(session_claim)" || true
+    if [[ -n $run ]] && session_alive "$run"; then
+        session_log "$WINEPREFIX is in use by the run of process ${run%%:*}"
+        return 1
+    fi
+    if [[ -z $server ]] || ! session_alive "$server"; then
+        session_log "a wineserver that no run of these scripts started serves $WINEPREFIX;" \
+                    "end it (WINEPREFIX=$WINEPREFIX wineserver -k) or let it end"
+        return 1
+    fi
+    session_log "ending the wineserver left by an ended run of $WINEPREFIX"
+    local pid=${server%%:*}
+    kill -INT "$pid" 2>/dev/null || true
+    wait_for 15 ended "$pid" || { kill -KILL "$pid" 2>/dev/null; wait_for 5 ended "$pid"; } || true
+    rm -f "$(session_claim)"
+}
 
 # Creates the prefix once; a prefix without the completion mark is a stale one and made anew.
 session_create_prefix() {
@@ -106,11 +146,8 @@ session_start_wine() {
     local prefix=$1
     session_wine_environment "$prefix" "${2:-x86_64}" || return 1
     mkdir -p "$prefix"
-    # A server left by an interrupted run of this prefix would keep stale state: end it.
     if session_server_running; then
-        session_log "ending a leftover wineserver of $prefix"
-        wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
+        session_end_leftover_server || return 1
     fi
     [[ -f $prefix/.lumio-ready ]] || session_create_prefix "$prefix" || return 1
     session_start_server

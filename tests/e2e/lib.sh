@@ -24,6 +24,7 @@ E2E_CHECKS=0
 E2E_FAILURES=0
 E2E_PIDS=()       # unix pids of the Windows programs this scenario started
 PANEL_PID=        # the copy of tarvo.exe started last
+PANEL_FOLDER=$LUMIO_BIN   # where the panel is started from
 PANEL_TEXT=LumioPanel
 PANEL_CLASS=TMainFrm
 
@@ -95,11 +96,11 @@ no_panel_window() { ! panel_window; }
 
 # ---- processes ----------------------------------------------------------------------------
 
-# launch_panel: starts a copy of tarvo.exe in the background; PANEL_PID is its unix pid, which
-# is the Windows process itself (the wine launcher execs the program).
+# launch_panel: starts a copy of tarvo.exe of PANEL_FOLDER in the background; PANEL_PID is its
+# unix pid, which is the Windows process itself (the wine launcher execs the program).
 launch_panel() {
     local log="$E2E_TMP/panel.${#E2E_PIDS[@]}.log"
-    (cd "$LUMIO_BIN" && exec wine tarvo.exe) </dev/null >"$log" 2>&1 &
+    (cd "$PANEL_FOLDER" && exec wine tarvo.exe) </dev/null >"$log" 2>&1 &
     PANEL_PID=$!
     E2E_PIDS+=("$PANEL_PID")
 }

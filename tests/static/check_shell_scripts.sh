@@ -14,7 +14,7 @@ shell_scripts() {
         if [[ $file == *.sh ]] || head -1 "$file" | grep -qE '^#!.*\b(ba)?sh\b'; then
             echo "$file"
         fi
-    done < <(find scripts bench tests .ci -type f ! -name '*.py' ! -name '*.cpp' ! -name '*.h' \
+    done < <(find scripts bench tests docs .ci -type f ! -name '*.py' ! -name '*.cpp' ! -name '*.h' \
                   ! -name '*.txt' ! -name '*.json' ! -name '*.md' | sort)
 }
 

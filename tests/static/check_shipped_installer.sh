@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The release's installer run in the shipped build's Wine session, as a user and an administrator
+# meet it:
+# - setup.exe /S installs the files, the Start-menu shortcut, the uninstall entry and, asked to,
+#   the Run value; the installed panel starts and its bar comes into view;
+# - an install over a library that another process holds for a few seconds waits it out; one held
+#   longer moves the old copy aside to go at the next restart and says so by its exit code;
+# - an install over the running panel ends it and replaces its files;
+# - uninstall.exe /S ends the running panel and removes everything installed, the settings key
+#   stays; a library held by another process is moved out of the folder to go at the restart;
+# - with autostart off, no Run value is written, and the panel's first start and exit as
+#   administrator write none either;
+# - by the system's language, the pages are English or Russian; the Russian ones, clicked through
+#   with autostart cleared, install without a Run value;
+# - the uninstaller's pages ask whether to remove the settings; answered yes, the settings key
+#   goes, and with it the publisher's key when nothing else is in it.
+# Screenshots of the Russian pages go to the build's e2e-artifacts folder.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+: "${LUMIO_VERSION:?}"
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+INSTALLED_WIN='C:\Program Files\Lumio Panel'
+INSTALLED="$WINEPREFIX/drive_c/Program Files/Lumio Panel"
+SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumio Panel.lnk"
+UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LumioPanel'
+RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+# A run that leaves a file in use to the next restart ends with ERROR_SUCCESS_REBOOT_REQUIRED,
+# whose low byte is the exit status that wine hands on.
+REBOOT_NEEDED=$((3010 % 256))
+FIRST_TIME=1500000000    # the two releases' file times
+SECOND_TIME=1600000000
+# No .desktop files for the shortcuts outside the prefix.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+
+# reg_value KEY NAME: the value's data as reg query prints it; fails if there is none.
+reg_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 \{4\}REG_[A-Z_]* \{4\}//p" | grep .
+}
+has_reg_value() { reg_value "$@" >/dev/null; }
+no_reg_value() { ! has_reg_value "$@"; }
+reg_key() { wine reg query "$1" >/dev/null 2>&1; }
+no_reg_key() { ! reg_key "$1"; }
+
+# release EPOCH: builds the release from the build's files with that file time; prints the
+# installer's path.
+release() {
+    SOURCE_DATE_EPOCH=$1 bash "$root/scripts/package" --bin "$LUMIO_BIN" --out "$E2E_TMP/$1" |
+        sed -n 's/^[0-9a-f]*  \(.*-setup\.exe\)$/\1/p'
+}
+
+# run_setup EXE ARGS...: runs it to its end; SETUP_CODE is its exit code.
+run_setup() {
+    SETUP_CODE=0
+    (cd "$E2E_TMP" && wine "$@") </dev/null >>"$E2E_TMP/setup.log" 2>&1 || SETUP_CODE=$?
+}
+
+# The uninstaller runs as a copy in the temporary folder and returns at once; it is done when the
+# installation folder and the uninstall entry are gone.
+uninstalled() { [[ ! -e $INSTALLED ]] && no_reg_key "$UNINSTALL_KEY"; }
+run_uninstaller() {
+    run_setup "$INSTALLED_WIN\\uninstall.exe" /S
+    wait_for 60 uninstalled
+}
+
+file_time() { stat -c %Y "$INSTALLED/$1"; }
+bar_top() { probe -c "$PANEL_CLASS" geom "$PANEL_TEXT" | cut -d' ' -f2; }
+bar_in_view() { [[ $(bar_top) == 0 ]]; }
+pointer_brings_bar() { pointer_to 500 0 && bar_in_view; }
+
+# hold_library SECONDS: another process holds the installed edgewatch.dll for that long.
+hold_library() {
+    wine "$LUMIO_BIN/libraryholder.exe" "$INSTALLED_WIN\\edgewatch.dll" "$1" \
+        </dev/null >"$E2E_TMP/holder.log" 2>&1 &
+    HOLDER_PID=$!
+    E2E_PIDS+=("$HOLDER_PID")
+    wait_for 20 grep -q loaded "$E2E_TMP/holder.log"
+}
+release_library() { kill "$HOLDER_PID" && wait_for 10 ended "$HOLDER_PID"; }
+# Whether a copy of the built edgewatch.dll in the temporary folder is to be deleted at the next
+# restart (the entries of PendingFileRenameOperations end in \0; a delete has no target).
+pending_old_copy() {
+    local entry file
+    while read -r entry; do
+        file=$(wine winepath.exe -u "$entry" 2>/dev/null | tr -d '\r')
+        [[ -f $file ]] && cmp -s "$file" "$LUMIO_BIN/edgewatch.dll" && return 0
+    done < <(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+                 /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' |
+             grep -o 'C:\\users\\[^\\]*\\Temp\\[^\\]*\\0\(\\0\|$\)' | sed 's/\\0.*//')
+    return 1
+}
+
+# reveal_installed_panel: starts the installed tarvo.exe and brings its bar in with the pointer.
+reveal_installed_panel() {
+    start_panel
+    pointer_to 500 300
+    wait_for 10 pointer_brings_bar
+}
+
+PANEL_FOLDER=$INSTALLED
+# A run of this check that was cut short leaves its installation behind.
+rm -rf "$INSTALLED" "$SHORTCUT"
+wine reg delete "$UNINSTALL_KEY" /f >/dev/null 2>&1 || true
+
+first=$(release "$FIRST_TIME")
+second=$(release "$SECOND_TIME")
+require "scripts/package writes the installers" test -f "$first" -a -f "$second"
+
+# ---- a silent install with autostart ----------------------------------------------------------
+run_setup "$first" /S /AUTOSTART=1
+expect_eq "setup /S ends with exit code 0" 0 "$SETUP_CODE"
+for file in tarvo.exe edgewatch.dll readme-ru.txt readme-en.txt uninstall.exe; do
+    check "it installs $file" test -f "$INSTALLED/$file"
+done
+check "tarvo.exe is the built file" cmp -s "$INSTALLED/tarvo.exe" "$LUMIO_BIN/tarvo.exe"
+check "edgewatch.dll is the built file" cmp -s "$INSTALLED/edgewatch.dll" "$LUMIO_BIN/edgewatch.dll"
+check "the Start-menu shortcut is there" test -f "$SHORTCUT"
+check "it names the installed tarvo.exe" \
+    python3 -c 'import sys; data = open(sys.argv[1], "rb").read(); path = sys.argv[2]
+sys.exit(path.encode("utf-16-le") not in data and path.encode() not in data)' \
+    "$SHORTCUT" "$INSTALLED_WIN\\tarvo.exe"
+while IFS='|' read -r name wanted; do
+    expect_eq "uninstall entry $name" "$wanted" "$(reg_value "$UNINSTALL_KEY" "$name")"
+done <<EOF
+DisplayName|Lumio Panel
+DisplayVersion|$LUMIO_VERSION
+Publisher|Norvane Programs
+DisplayIcon|"$INSTALLED_WIN\\tarvo.exe",0
+InstallLocation|$INSTALLED_WIN
+UninstallString|"$INSTALLED_WIN\\uninstall.exe"
+QuietUninstallString|"$INSTALLED_WIN\\uninstall.exe" /S
+EOF
+size_kib=$(($(du -sk "$INSTALLED" | cut -f1)))
+size=$(($(reg_value "$UNINSTALL_KEY" EstimatedSize)))
+check "EstimatedSize ($size KiB) is the folder's ($size_kib KiB)" \
+    test "$size" -gt $((size_kib / 2)) -a "$size" -lt $((size_kib * 2))
+expect_eq "the Run value is the panel's own" "\"$INSTALLED_WIN\\tarvo.exe\"" \
+    "$(reg_value "$RUN_KEY" LumioPanel)"
+
+# ---- installs over a library in use ----------------------------------------------------------
+require "a process holds edgewatch.dll for 3 s" hold_library 3
+run_setup "$second" /S
+expect_eq "setup waits until it lets it go" 0 "$SETUP_CODE"
+expect_eq "then replaces it" "$SECOND_TIME" "$(file_time edgewatch.dll)"
+require "a process holds edgewatch.dll for a minute" hold_library 60
+run_setup "$first" /S
+expect_eq "setup ends with the restart code" "$REBOOT_NEEDED" "$SETUP_CODE"
+expect_eq "having replaced it" "$FIRST_TIME" "$(file_time edgewatch.dll)"
+check "the old copy, moved into the temporary folder, goes at the next restart" pending_old_copy
+release_library
+
+# ---- an install over the running panel ------------------------------------------------------
+check "the installed panel shows its bar" reveal_installed_panel
+running_panel=$PANEL_PID
+run_setup "$second" /S
+check "setup over a running panel succeeds (exit code $SETUP_CODE)" \
+    test "$SETUP_CODE" -eq 0 -o "$SETUP_CODE" -eq "$REBOOT_NEEDED"
+check "the running panel has ended" wait_for 5 ended "$running_panel"
+expect_eq "tarvo.exe is replaced" "$SECOND_TIME" "$(file_time tarvo.exe)"
+expect_eq "edgewatch.dll is replaced" "$SECOND_TIME" "$(file_time edgewatch.dll)"
+check "a re-install keeps autostart" has_reg_value "$RUN_KEY" LumioPanel
+check "the replaced panel shows its bar" reveal_installed_panel
+running_panel=$PANEL_PID
+
+# ---- a silent uninstall ---------------------------------------------------------------------
+check "uninstall /S removes the installation folder and the uninstall entry" run_uninstaller
+check "it ends the running panel" wait_for 5 ended "$running_panel"
+check "it removes the Start-menu shortcut" test ! -e "$SHORTCUT"
+check "it removes the Run value" no_reg_value "$RUN_KEY" LumioPanel
+check "it keeps the settings" reg_key "$SETTINGS_KEY"
+
+# ---- autostart off, for a user without settings ---------------------------------------------
+reset_registry
+run_setup "$first" /S /AUTOSTART=0
+expect_eq "setup /S /AUTOSTART=0 ends with exit code 0" 0 "$SETUP_CODE"
+check "it writes no Run value" no_reg_value "$RUN_KEY" LumioPanel
+start_panel
+check "the panel's first exit" stop_panel
+check "writes no Run value either" no_reg_value "$RUN_KEY" LumioPanel
+run_setup "$first" /S /AUTOSTART=2
+check "setup refuses /AUTOSTART=2 (exit code $SETUP_CODE)" test "$SETUP_CODE" -ne 0
+check "uninstall /S cleans up" run_uninstaller
+
+# ---- the pages ------------------------------------------------------------------------------
+# setup_page TITLE TEXT: a setup window of that title comes to show a control with the text
+# (an extended regex).
+setup_shows() {
+    local windows
+    windows=$(probe windows) || return 1
+    grep -q "^window .* class=#32770 visible=1 .* text=$1 \?\$" <<<"$windows" &&
+        grep -Eq "^  child .* text=$2\$" <<<"$windows"
+}
+setup_page() { wait_for 10 setup_shows "$@"; }
+# The system's language is the Unix locale's, for the programs started under it.
+LC_ALL=en_US.UTF-8 wine "$first" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
+setup_pid=$!
+E2E_PIDS+=("$setup_pid")
+check "an English system gets English pages" setup_page "Lumio Panel Setup" "Welcome to.*"
+kill "$setup_pid" 2>/dev/null
+wait_for 10 ended "$setup_pid" || true
+
+LC_ALL=ru_RU.UTF-8 wine "$first" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
+setup_pid=$!
+E2E_PIDS+=("$setup_pid")
+title="Установка Lumio Panel"
+pages=("Вас приветствует.*" "Выбор папки установки" "Запуск вместе с Windows")
+for ((page = 0; page < ${#pages[@]}; page++)); do
+    check "a Russian system gets Russian page $((page + 1))" setup_page "$title" "${pages[page]}"
+    note "page $((page + 1)): $(screenshot "page-$((page + 1))")"
+    ((page == ${#pages[@]} - 1)) || keys Return
+done
+# Ticked for a first install: the click clears it.
+probe_ok click-button "$title" "Запускать Lumio Panel при загрузке Windows (для всех пользователей)"
+keys Return
+check "the last page says it is installed" setup_page "$title" "Lumio Panel установлена"
+note "the last page: $(screenshot page-4)"
+keys Return
+check "the setup ends" wait_for 20 ended "$setup_pid"
+check "the cleared box wrote no Run value" no_reg_value "$RUN_KEY" LumioPanel
+check "the pages installed the panel" test -f "$INSTALLED/tarvo.exe"
+require "a process holds edgewatch.dll for a minute" hold_library 60
+check "uninstall /S removes the folder all the same" run_uninstaller
+check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
+release_library
+
+# ---- the uninstaller's question -------------------------------------------------------------
+run_setup "$first" /S
+set_setting HintBtn 1
+LC_ALL=en_US.UTF-8 wine "$INSTALLED_WIN\\uninstall.exe" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
+E2E_PIDS+=($!)
+title="Lumio Panel Uninstall"   # its message boxes'; the wizard's own has a space after it
+check "the uninstaller asks to confirm" setup_page "$title" "Remove Lumio Panel from your computer\\."
+probe_ok click-button "$title " "Uninstall"
+check "then whether to remove the settings" \
+    wait_for 20 probe_has "text=Also remove your Lumio Panel settings" windows
+probe_ok click-button "$title" "Yes"
+check "and ends on its last page" setup_page "$title" "Uninstall was completed successfully\\."
+probe_ok click-button "$title " "Close"
+check "it has removed the installation" wait_for 20 uninstalled
+check "and, as answered, the settings" no_reg_key "$SETTINGS_KEY"
+check "with the publisher's key that nothing else uses" no_reg_key 'HKCU\Software\Norvane Programs'
+check "its window closes" probe_ok wait-gone "$title " 10000
