@@ -13,17 +13,23 @@
 #include "core/Reveal.h"
 #include "core/SaveScope.h"
 #include "core/StripLayout.h"
+#include "framework/Accessible.h"
 #include "framework/Forms.h"
+#include "framework/GlobalHotKey.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
 
+namespace fw {
+class TSpeedButton;
+}
+
 constexpr UINT WM_SHOWPANEL = WM_USER + 100;
 constexpr UINT WM_HIDEPANEL = WM_USER + 101;
 // Posted to the panel window by the watch on its folder.
-constexpr UINT WM_FOLDERCHANGED = WM_APP + 1;
+constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -99,6 +105,22 @@ public:
     std::function<uint32_t()> ReadTickCount;
     std::function<POINT()> ReadCursorPos;
 
+    // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
+    // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
+    void WMHotKey(fw::TMessage& Message);
+    // Holds the combination of HotKey, or none; false when there is none or it is taken.
+    bool ApplyHotKey();
+    // Lets the combination go, so that the settings dialog's hot-key control can take it.
+    void SuspendHotKey();
+    bool HotKeyRegistered() const { return hotKey_->Registered(); }
+    // Whether the strip has the keyboard; the button with the focus mark (display order), or -1.
+    bool KeyboardHeld() const { return keyboardHeld_; }
+    int FocusedButton() const { return keyboardHeld_ ? focusedButton_ : -1; }
+    // The buttons on the strip from left to right: what the keys and screen readers go over.
+    std::vector<fw::TSpeedButton*> StripButtons() const;
+    // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
+    IAccessible* StripAccessible() { return accessible_.Object(); }
+
 private:
     core::TRevealState RevealState() const;
     // The settings dialog was confirmed: its settings and the entries it shows are the user's.
@@ -150,6 +172,53 @@ private:
     // it is only hidden then, and freed by the next clearing outside any button handler.
     int buttonHandlers_ = 0;
     std::vector<fw::TComponent*> retiredButtons_;
+    class TButtonHandlerScope {
+    public:
+        explicit TButtonHandlerScope(int& Count) : count_(Count) { ++count_; }
+        ~TButtonHandlerScope() { --count_; }
+        TButtonHandlerScope(const TButtonHandlerScope&) = delete;
+        TButtonHandlerScope& operator=(const TButtonHandlerScope&) = delete;
+
+    private:
+        int& count_;
+    };
+
+    // Sent to the strip's window: open the button at WParam (display order).
+    static constexpr UINT kOpenStripButton = WM_APP + 1;
+    void InitKeyboard();
+    void TakeKeyboard();
+    void StripMessage(fw::TMessage& Message);
+    void StripFocusChanged(bool Gained);
+    void StripKey(fw::TMessage& Message);
+    void FocusButton(int Index);
+    void OpenButton(fw::TSpeedButton* Button);
+    void ShowButtonMenu(fw::TSpeedButton* Button);
+    // The click repeat guard around a launch from the button: within the interval of its entry's
+    // last handled request nothing happens; otherwise it opens if Launches, and the request's
+    // time is taken once the shell and any message are done.
+    void GuardedLaunch(fw::TSpeedButton* Button, bool Launches);
+
+    // The strip's buttons for screen readers.
+    class TStripAccess final : public fw::TAccessibleRow {
+    public:
+        explicit TStripAccess(TMainFrm& Panel) : panel_(Panel) {}
+        HWND Window() override;
+        int ElementCount() override;
+        fw::TAccessibleItem Element(int Index) override;
+        std::wstring Description(int Index) override;
+        int FocusedElement() override;
+        void DoDefaultAction(int Index) override;
+
+    private:
+        TMainFrm& panel_;
+    };
+
+    std::unique_ptr<fw::TGlobalHotKey> hotKey_;
+    TStripAccess stripAccess_{*this};
+    fw::TAccessibleHolder accessible_{stripAccess_};
+    HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
+    bool keyboardHeld_ = false;
+    int focusedButton_ = -1;
 
     std::unique_ptr<TFolderWatch> folderWatch_;
     bool changePending_ = false;

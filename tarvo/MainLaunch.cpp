@@ -64,22 +64,26 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed. The
     // button goes on running its own code after this handler, so it is not freed meanwhile;
     // nothing else that it does after the handler clears buttons.
-    ++buttonHandlers_;
-    struct Leave {
-        int& Count;
-        ~Leave() { --Count; }
-    } leave{buttonHandlers_};
+    TButtonHandlerScope scope(buttonHandlers_);
     BtnPressed = false;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
-    const TBtndata* entry = EntryOf(button);
+    if (!button) return;
+    const RECT onScreen = button->ScreenRect();
+    GuardedLaunch(button, PtInRect(&onScreen, ReadCursorPos()) != FALSE);
+}
+
+void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
+    // The launch's message runs a message loop, in which the bar may be rebuilt or closed: the
+    // button stays (hidden) until this is done.
+    TButtonHandlerScope scope(buttonHandlers_);
+    const TBtndata* entry = EntryOf(Button);
     if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
     const size_t index = static_cast<size_t>(entry - BtnList.data());
-    const RECT onScreen = button->ScreenRect();
-    if (PtInRect(&onScreen, ReadCursorPos())) LaunchShortcut(std::wstring(entry->FileName));
-    // Read after the shell and any message: releases that came meanwhile fall in the interval.
+    if (Launches) LaunchShortcut(std::wstring(entry->FileName));
+    // Read after the shell and any message: requests that came meanwhile fall in the interval.
     // A button cleared meanwhile stands for no entry any more.
-    if (button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
+    if (Button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {

@@ -44,6 +44,7 @@ core::TRevealState TMainFrm::RevealState() const {
     state.AutoHideDelay = AutoHideDelay;
     state.BtnPressed = BtnPressed;
     state.ModalShown = ModalShown;
+    state.KeyboardHeld = keyboardHeld_;
     return state;
 }
 

@@ -93,9 +93,12 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
         return at;
     };
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
+    InitKeyboard();
 }
 
 TMainFrm::~TMainFrm() {
+    // The strip lets the keyboard go while the whole panel is there to hear of it.
+    if (GetFocus() == BtnsPanel->Handle()) ::SetFocus(nullptr);
     for (const TBtndata& entry : BtnList)
         if (entry.Icon) DestroyIcon(entry.Icon);
 }
@@ -105,6 +108,7 @@ void TMainFrm::FormCreate(fw::TObject*) {
     SetWidth(GetSystemMetrics(SM_CXSCREEN));
     SetTop(-ClientHeight());
     LoadSettings();
+    ApplyHotKey();
     BuildButtons(L"");
     ModalShown = false;
 }
@@ -142,10 +146,13 @@ void TMainFrm::N1Click(fw::TObject*) {
             delete ParamsFrm;
             ParamsFrm = nullptr;
             Form->ModalShown = false;
+            Form->ApplyHotKey();
             SendMessageW(Form->Handle(), WM_HIDEPANEL, 0, 0);
         }
     } end{this};
     ModalShown = true;
+    // The dialog's hot-key control gets the combination only while no hotkey holds it.
+    SuspendHotKey();
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
         ParamsFrm = new TParamsFrm(this);

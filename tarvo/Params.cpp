@@ -152,6 +152,8 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
     DownBtn->SetTabStop(false);
     DownBtn->OnClick = [this](fw::TObject* s) { DownBtnClick(s); };
 
+    HotKeyPart = std::make_unique<TParamsHotKey>(this, ButtonsTs);
+
     AppEvents = new fw::TApplicationEvents(this);
     AppEvents->OnIdle = [this](fw::TObject* s, bool& done) { AppEventsIdle(s, done); };
 
@@ -177,6 +179,7 @@ void TParamsFrm::FormCreate(fw::TObject*) {
     // Setting the index from code raises no change event.
     BtnAlignCbChange(BtnAlignCb);
     FillBtnsList();
+    HotKeyPart->Show(MainFrm->HotKey);
 }
 
 void TParamsFrm::FormShow(fw::TObject*) {
@@ -256,6 +259,7 @@ void TParamsFrm::OkBtnClick(fw::TObject*) {
     panel.AutoStart = AutoStartCb->Checked();
     panel.BtnAlign = BtnAlignCb->ItemIndex();
     panel.LeftBtn = LeftBtnSe->Value();
+    panel.HotKey = HotKeyPart->Value();
 
     // The order is the list's, line for line. The separators of the last build go, so that none
     // keeps a number that a moved line now has; they come after the shortcuts in the list and

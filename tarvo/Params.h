@@ -2,6 +2,7 @@
 // panel's entries.
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "framework/Forms.h"
 #include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
+#include "ParamsHotKey.h"
 
 class TParamsFrm : public fw::TForm {
 public:
@@ -56,6 +58,9 @@ public:
     void DownBtnClick(fw::TObject* Sender);
     void BtnAlignCbChange(fw::TObject* Sender);
     void CatalogEdExit(fw::TObject* Sender);
+
+    // The panel's hotkey, beside the shortcut folder and the order.
+    std::unique_ptr<TParamsHotKey> HotKeyPart;
 
     // The folder browser: the shell's, unless a test replaces it.
     std::function<std::optional<std::wstring>()> SelectFolder;

@@ -14,7 +14,7 @@
 
 namespace store {
 
-// Below the user root: the twelve settings; below that, the order of the entries.
+// Below the user root: the settings; below that, the order of the entries.
 inline constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
 inline constexpr wchar_t kButtonsKey[] = L"Buttons";
 // Beside "Buttons" while a save replaces it: the new order while it is written, then the whole

@@ -1,4 +1,4 @@
-// The panel's twelve settings, each named after the registry value that stores it.
+// The panel's settings, each named after the registry value that stores it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ struct TPanelSettings {
     int32_t BtnAlign = 0;
     int32_t LeftBtn = 0;
     std::wstring LnkDir;
+    int32_t HotKey = 0;  // the hot-key control's form (core/HotKey.h)
 };
 
 }  // namespace core

@@ -21,6 +21,10 @@ TSlidePlan Slide(const TRevealState& State, bool Inward) {
     return plan;
 }
 
+uint32_t AutoHideInterval(const TRevealState& State) {
+    return DelayMs(State.AutoHideDelay);
+}
+
 }  // namespace
 
 std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward) {
@@ -41,13 +45,26 @@ TShowPlan PlanShow(const TRevealState& State) {
     if (State.Top == 0) return plan;
     static_cast<TSlidePlan&>(plan) = Slide(State, true);
     plan.StartTimer = State.AutoHide;
-    plan.TimerInterval = DelayMs(State.AutoHideDelay);
+    plan.TimerInterval = AutoHideInterval(State);
     return plan;
 }
 
 TSlidePlan PlanHide(const TRevealState& State) {
-    if (State.Top == -State.ClientHeight || State.BtnPressed || State.ModalShown) return {};
+    if (State.Top == -State.ClientHeight || State.BtnPressed || State.ModalShown || State.KeyboardHeld)
+        return {};
     return Slide(State, false);
+}
+
+TReleasePlan PlanKeyboardRelease(const TRevealState& State, bool PointerOnBar) {
+    TReleasePlan plan;
+    if (State.Top != 0) return plan;
+    if (State.AutoHide) {
+        plan.StartTimer = true;
+        plan.TimerInterval = AutoHideInterval(State);
+    } else {
+        plan.Hide = !PointerOnBar;
+    }
+    return plan;
 }
 
 }  // namespace core

@@ -15,6 +15,7 @@ struct TRevealState {
     int32_t AutoHideDelay = 0;
     bool BtnPressed = false;
     bool ModalShown = false;
+    bool KeyboardHeld = false;  // the bar has the keyboard
 };
 
 struct TSlidePlan {
@@ -39,5 +40,15 @@ uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs);
 TShowPlan PlanShow(const TRevealState& State);
 // The auto-hide timer stops at every hide request, before any of these decisions.
 TSlidePlan PlanHide(const TRevealState& State);
+
+// What the auto-hide does once the bar lets the keyboard go: in view with AutoHide, the timer
+// starts anew; in view without it, the bar hides at once unless the pointer is on it (the edge
+// hook hides only a bar it brought).
+struct TReleasePlan {
+    bool StartTimer = false;
+    uint32_t TimerInterval = 0;
+    bool Hide = false;
+};
+TReleasePlan PlanKeyboardRelease(const TRevealState& State, bool PointerOnBar);
 
 }  // namespace core

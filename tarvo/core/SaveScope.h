@@ -22,7 +22,7 @@ struct TStoreKnowledge {
 };
 
 struct TSaveScope {
-    bool Settings = false;  // the twelve values and the autostart value
+    bool Settings = false;  // the settings' values and the autostart value
     bool Order = false;     // the "Buttons" order
 };
 

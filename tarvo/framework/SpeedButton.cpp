@@ -22,6 +22,12 @@ void TSpeedButton::SetFlat(bool AFlat) {
     Invalidate();
 }
 
+void TSpeedButton::SetFocusMark(bool AShown) {
+    if (focusMark_ == AShown) return;
+    focusMark_ = AShown;
+    Invalidate();
+}
+
 bool TSpeedButton::PointerOver() const {
     POINT at;
     if (!GetCursorPos(&at)) return false;
@@ -91,6 +97,12 @@ void TSpeedButton::Paint(HDC DC, const RECT& Client) {
         DrawEdge(DC, &face, BDR_SUNKENOUTER, BF_RECT);
     } else if (Enabled() && MouseInside()) {
         DrawEdge(DC, &face, BDR_RAISEDINNER, BF_RECT);
+    }
+    // Between the frame and the glyph.
+    if (focusMark_) {
+        RECT mark = Client;
+        InflateRect(&mark, -2, -2);
+        DrawFocusRect(DC, &mark);
     }
     if (glyph_.Empty()) return;
     const int w = glyph_.Width(), h = glyph_.Height();

@@ -23,6 +23,12 @@ public:
 
     // Whether it is drawn pressed.
     bool Down() const;
+    // Whether the pointer is over it.
+    bool Hot() const { return MouseInside(); }
+
+    // The mark of the keyboard focus, which the button does not take itself: its owner moves it.
+    void SetFocusMark(bool AShown);
+    bool FocusMark() const { return focusMark_; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -38,6 +44,7 @@ private:
     bool flat_ = false;
     bool leftHeld_ = false;  // pressed on this button and not yet released
     bool drawnDown_ = false;
+    bool focusMark_ = false;
 };
 
 }  // namespace fw

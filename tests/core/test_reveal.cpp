@@ -66,6 +66,7 @@ struct GuardCase {
     int32_t top;
     bool btnPressed, modalShown;
     bool showMoves, hideMoves;
+    bool keyboardHeld = false;
 };
 
 TEST(PlanShowHide, Guards) {
@@ -76,11 +77,14 @@ TEST(PlanShowHide, Guards) {
         {"dialog open in view", 0, false, true, false, false},
         {"button held out of view", -31, true, false, true, false},
         {"dialog open out of view", -31, false, true, true, false},
+        {"keyboard held in view", 0, false, false, false, false, true},
+        {"keyboard held out of view", -31, false, false, true, false, true},
     };
     for (const GuardCase& c : cases) {
         TRevealState s = State(c.top);
         s.BtnPressed = c.btnPressed;
         s.ModalShown = c.modalShown;
+        s.KeyboardHeld = c.keyboardHeld;
         EXPECT_EQ(PlanShow(s).Move, c.showMoves) << c.name;
         EXPECT_EQ(PlanShow(s).StartTimer, c.showMoves) << c.name;
         EXPECT_EQ(PlanHide(s).Move, c.hideMoves) << c.name;
@@ -131,6 +135,34 @@ TEST(PlanShow, TimerAndPauseFromTheSettings) {
             EXPECT_EQ(plan.TimerInterval, c.interval) << c.name;
         }
         EXPECT_EQ(plan.PauseMs, c.pause) << c.name;
+    }
+}
+
+// Once the bar lets the keyboard go: the auto-hide counts anew, or without it the bar goes
+// unless the pointer is on it; a bar out of view stays so.
+TEST(PlanKeyboardRelease, AutoHideAppliesAgain) {
+    struct Case {
+        const char* name;
+        int32_t top;
+        bool autoHide, pointerOnBar;
+        bool startTimer, hide;
+    };
+    const Case cases[] = {
+        {"auto-hide, pointer away", 0, true, false, true, false},
+        {"auto-hide, pointer on the bar", 0, true, true, true, false},
+        {"no auto-hide, pointer away", 0, false, false, false, true},
+        {"no auto-hide, pointer on the bar", 0, false, true, false, false},
+        {"out of view", -31, true, false, false, false},
+        {"out of view, no auto-hide", -31, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TRevealState s = State(c.top);
+        s.AutoHide = c.autoHide;
+        s.AutoHideDelay = 1500;
+        const core::TReleasePlan plan = core::PlanKeyboardRelease(s, c.pointerOnBar);
+        EXPECT_EQ(plan.StartTimer, c.startTimer) << c.name;
+        EXPECT_EQ(plan.TimerInterval, c.startTimer ? 1500u : 0u) << c.name;
+        EXPECT_EQ(plan.Hide, c.hide) << c.name;
     }
 }
 

@@ -17,19 +17,21 @@ std::vector<std::wstring> Names(std::span<const core::Setting* const> order) {
 TEST(SettingsTable, LoadReadsInTheStoredOrder) {
     const std::vector<std::wstring> expected{
         L"Animated", L"AnimateSpeed", L"HintDelay", L"LnkDir",        L"FlatBtns", L"DescHint",
-        L"HintBtn",  L"AutoStart",    L"AutoHide",  L"AutoHideDelay", L"BtnAlign", L"LeftBtn"};
+        L"HintBtn",  L"AutoStart",    L"AutoHide",  L"AutoHideDelay", L"BtnAlign", L"LeftBtn",
+        L"HotKey"};
     EXPECT_EQ(Names(core::LoadOrder()), expected);
 }
 
 TEST(SettingsTable, SaveWritesAutoHideBeforeAutoStart) {
     const std::vector<std::wstring> expected{
         L"Animated", L"AnimateSpeed", L"HintDelay", L"LnkDir",        L"FlatBtns", L"DescHint",
-        L"HintBtn",  L"AutoHide",     L"AutoStart", L"AutoHideDelay", L"BtnAlign", L"LeftBtn"};
+        L"HintBtn",  L"AutoHide",     L"AutoStart", L"AutoHideDelay", L"BtnAlign", L"LeftBtn",
+        L"HotKey"};
     EXPECT_EQ(Names(core::SaveOrder()), expected);
 }
 
 TEST(SettingsTable, ResetGivesEveryDefault) {
-    core::TPanelSettings settings{true, false, true, true, false, false, 1, 2, 3, 4, 5, L"C:\\x"};
+    core::TPanelSettings settings{true, false, true, true, false, false, 1, 2, 3, 4, 5, L"C:\\x", 6};
     core::ResetSettings(settings);
     EXPECT_TRUE(settings.Animated);
     EXPECT_TRUE(settings.FlatBtns);
@@ -43,6 +45,7 @@ TEST(SettingsTable, ResetGivesEveryDefault) {
     EXPECT_EQ(settings.BtnAlign, 0);
     EXPECT_EQ(settings.LeftBtn, 0);
     EXPECT_EQ(settings.LnkDir, L"");
+    EXPECT_EQ(settings.HotKey, 0x064C);  // Ctrl+Alt+L
 }
 
 TEST(SettingsTable, BtnAlignIsClampedToThePlacements) {

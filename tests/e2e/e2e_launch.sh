@@ -6,22 +6,18 @@ source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
-RECORD="$E2E_TMP/started.txt"
-record_win=$(winepath -w "$RECORD" | tr -d '\r')
-recorder=$(winepath -w "$LUMIO_BIN/startrecorder.exe" | tr -d '\r')
+use_start_recorder
 make_links() {
     icon=$(make_icon red.ico 255 0 0) &&
-        make_link One "$recorder" "\"$record_win\" one \"two words\"" "" "$icon" &&
-        make_link Two "$recorder" "\"$record_win\" second" "" "$icon" &&
-        make_link Three "$recorder" "\"$record_win\" third" "" "$icon"
+        make_link One "$RECORDER" "\"$RECORD_WIN\" one \"two words\"" "" "$icon" &&
+        make_link Two "$RECORDER" "\"$RECORD_WIN\" second" "" "$icon" &&
+        make_link Three "$RECORDER" "\"$RECORD_WIN\" third" "" "$icon"
 }
-store_settings() { use_link_folder && store_order "$recorder" "$recorder" "$recorder"; }  # listing order
+store_settings() { use_link_folder && store_order "$RECORDER" "$RECORDER" "$RECORDER"; }  # listing order
 require "the shortcuts are written" make_links
 require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 
-starts() { [[ -e $RECORD ]] && tr -d '\r' <"$RECORD" | grep -c . || echo 0; }
-starts_are() { [[ $(starts) == "$1" ]]; }
 # The button of a slot: its middle on the screen.
 slot_middle() { echo "$(($(slot_x "$1") + 11)) $((BUTTON_Y + 11))"; }
 bar_top() { probe -c TMainFrm geom LumioPanel | cut -d' ' -f2; }

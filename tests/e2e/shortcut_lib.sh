@@ -39,3 +39,13 @@ use_link_folder() { wine reg add "$SETTINGS_KEY" /v LnkDir /t REG_SZ /d "$LINK_D
 # top edge is at y 5 (the strip at 1, the buttons 4 below it), their glyphs 3 pixels in.
 slot_x() { echo $((128 + ($1 - 1) * 23)); }
 BUTTON_Y=5
+
+# use_start_recorder: shortcuts may start tests/tools/startrecorder, $RECORDER, with the record
+# file $RECORD_WIN as their first argument: each start appends a line "started ARGUMENTS".
+use_start_recorder() {
+    RECORD="$E2E_TMP/started.txt"
+    RECORD_WIN=$(winepath -w "$RECORD" | tr -d '\r')
+    RECORDER=$(winepath -w "$LUMIO_BIN/startrecorder.exe" | tr -d '\r')
+}
+starts() { [[ -e $RECORD ]] && tr -d '\r' <"$RECORD" | grep -c . || echo 0; }
+starts_are() { [[ $(starts) == "$1" ]]; }

@@ -2,6 +2,7 @@
 // the settings both ways, the dependent controls, the order list and its moves, the folder
 // box's live preview, and the settings command's OK and Cancel.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,89 @@ TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen
     EXPECT_TRUE(openAfterError);
     ASSERT_FALSE(boxes.Seen().empty());
     EXPECT_EQ(boxes.Seen()[0].Caption, L"Lumio Panel");
+}
+
+// The hot-key control on the "Ярлыки" page: the HotKey setting both ways, below "Вниз" in the
+// page's free room, and its label's note while the combination is held elsewhere.
+TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
+    StartPanel();
+    form->SuspendHotKey();  // as the settings command does
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'K'));  // held by "another program"
+    struct Case {
+        const char* name;
+        int32_t stored;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the default Ctrl+Alt+L", 0x064C, false},
+        {"none", 0, false},
+        {"Ctrl+Shift+F1", 0x0370, false},
+        {"Ctrl+Alt+K, held elsewhere", 0x064B, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->HotKey = c.stored;
+        TParamsFrm* dialog = OpenDialog();
+        EXPECT_EQ(dialog->HotKeyPart->HotKeyHk->Value(), c.stored);
+        EXPECT_EQ(dialog->HotKeyPart->HotKeySt->Text(),
+                  c.taken ? L"Сочетание занято другой программой" : L"Вызов панели:");
+        form->HotKey = -1;
+        dialog->OkBtnClick(dialog->OkBtn);
+        EXPECT_EQ(form->HotKey, c.stored);
+    }
+
+    // A combination chosen in the control: its change shows the note and OK writes it.
+    TParamsFrm* dialog = OpenDialog();
+    fw::THotKeyEdit* edit = dialog->HotKeyPart->HotKeyHk;
+    for (const auto& [value, taken] : {std::pair{0x064B, true}, std::pair{0x0648, false}}) {
+        SendMessageW(edit->Handle(), HKM_SETHOTKEY, static_cast<WPARAM>(value), 0);
+        SendMessageW(GetParent(edit->Handle()), WM_COMMAND, MAKEWPARAM(edit->ControlId(), EN_CHANGE),
+                     reinterpret_cast<LPARAM>(edit->Handle()));
+        EXPECT_EQ(dialog->HotKeyPart->Taken(), taken) << value;
+    }
+    dialog->OkBtnClick(dialog->OkBtn);
+    EXPECT_EQ(form->HotKey, 0x0648);
+    UnregisterHotKey(nullptr, 78);
+}
+
+TEST_F(ParamsTest, HotKeyControlsSitInTheFreeRoomBelowDown) {
+    StartPanel();
+    form->SuspendHotKey();
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'K'));
+    for (int32_t value : {0x064C, 0x064B}) {  // the label, then the longer note
+        SCOPED_TRACE(value);
+        form->HotKey = value;
+        TParamsFrm* dialog = OpenDialog();
+        RECT page;
+        GetClientRect(dialog->ButtonsTs->Handle(), &page);
+        const fw::TRectI down = dialog->DownBtn->Bounds(), list = dialog->BtnsSecLb->Bounds();
+        int top = down.Top + down.Height;
+        for (fw::TControl* control : {static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeySt),
+                                      static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyHk)}) {
+            const fw::TRectI r = control->Bounds();
+            EXPECT_GE(r.Top, top) << "below the control above it";
+            EXPECT_GE(r.Left, list.Left + list.Width) << "right of the list";
+            EXPECT_LE(r.Left + r.Width, page.right) << "within the page";
+            EXPECT_LE(r.Top + r.Height, page.bottom) << "within the page";
+            EXPECT_EQ(GetParent(control->Handle()), dialog->ButtonsTs->Handle());
+            top = r.Top + r.Height;
+        }
+    }
+    UnregisterHotKey(nullptr, 78);
+}
+
+// While the dialog is open the panel lets the combination go, so that the control can take it.
+TEST_F(SettingsCommandTest, TheHotKeyIsLetGoWhileTheDialogIsOpen) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    ASSERT_TRUE(form->HotKeyRegistered());
+    bool registeredWhileOpen = true;
+    RunCommand({Do([&] {
+        registeredWhileOpen = form->HotKeyRegistered();
+        PostMessageW(ParamsFrm->Handle(), WM_CLOSE, 0, 0);
+    })});
+    EXPECT_FALSE(registeredWhileOpen);
+    EXPECT_TRUE(form->HotKeyRegistered());
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ private:
 
 // What a load gives with nothing stored.
 inline const core::TPanelSettings kDefaults{true, true, false, false, true, true,
-                                            8,    100,  2000,  0,     0,    L""};
+                                            8,    100,  2000,  0,     0,    L"",  0x064C};
 
 // Every field, for comparisons that name what differs.
 inline std::wstring Describe(const core::TPanelSettings& s) {
@@ -196,7 +196,8 @@ inline std::wstring Describe(const core::TPanelSettings& s) {
            std::to_wstring(s.AutoHide) + L" AnimateSpeed=" + std::to_wstring(s.AnimateSpeed) +
            L" HintDelay=" + std::to_wstring(s.HintDelay) + L" AutoHideDelay=" +
            std::to_wstring(s.AutoHideDelay) + L" BtnAlign=" + std::to_wstring(s.BtnAlign) +
-           L" LeftBtn=" + std::to_wstring(s.LeftBtn) + L" LnkDir=" + s.LnkDir;
+           L" LeftBtn=" + std::to_wstring(s.LeftBtn) + L" LnkDir=" + s.LnkDir +
+           L" HotKey=" + std::to_wstring(s.HotKey);
 }
 
 }  // namespace settings_test

@@ -42,6 +42,7 @@ protected:
         StoreNumber(L"BtnAlign", 7);
         StoreNumber(L"LeftBtn", 40);
         StoreText(L"LnkDir", L"C:\\Ярлыки");
+        StoreNumber(L"HotKey", 0x0370);
     }
 };
 
@@ -68,12 +69,16 @@ TEST_F(SettingsLoad, StoredValuesOverlayTheDefaults) {
          [](auto& s) { s.AnimateSpeed = 0; }},
         {"AnimateSpeed 50", [&] { StoreNumber(L"AnimateSpeed", 50); },
          [](auto& s) { s.AnimateSpeed = 50; }},
+        {"HotKey 0: none", [&] { StoreNumber(L"HotKey", 0); },
+         [](auto& s) { s.HotKey = 0; }},
+        {"HotKey Ctrl+Shift+F1", [&] { StoreNumber(L"HotKey", 0x0370); },
+         [](auto& s) { s.HotKey = 0x0370; }},
         {"unexpanded LnkDir",
          [&] { StoreText(L"LnkDir", L"%USERPROFILE%\\Links", REG_EXPAND_SZ); },
          [](auto& s) { s.LnkDir = L"%USERPROFILE%\\Links"; }},
         {"every value", [&] { StoreAllChanged(); },
          [](auto& s) {
-             s = {false, false, true, true, false, false, 12, 300, 500, 4, 40, L"C:\\Ярлыки"};
+             s = {false, false, true, true, false, false, 12, 300, 500, 4, 40, L"C:\\Ярлыки", 0x0370};
          }},
     };
     for (const Case& c : cases) {
@@ -142,16 +147,16 @@ TEST_F(SettingsLoad, WrongTypeStopsAtThatValue) {
         {"number as long string",
          [&] { StoreText(L"AnimateSpeed", L"fast"); },
          L"Failed to get data for 'AnimateSpeed'",
-         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L""}},
+         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L"", 0x064C}},
         {"number as short string", [&] { StoreText(L"HintDelay", L"1"); },
          L"Invalid data type for 'HintDelay'",
-         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L""}},
+         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L"", 0x064C}},
         {"string as number", [&] { StoreNumber(L"LnkDir", 1); },
          L"Invalid data type for 'LnkDir'", firstThree},
         {"last value: BtnAlign not clamped, Run value not asked",
          [&] { StoreText(L"LeftBtn", L"forty"); },
          L"Failed to get data for 'LeftBtn'",
-         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки"}},
+         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки", 0x064C}},
     };
     for (const Case& c : cases) {
         Fresh();

@@ -15,7 +15,7 @@ using settings_test::RawValue;
 using settings_test::SetRaw;
 
 const core::TPanelSettings kChanged{false, false, true, true, true, false,
-                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки"};
+                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки", 0x0370};
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     std::ranges::sort(names);
@@ -40,7 +40,7 @@ protected:
     }
 
     void ExpectAllPerUserValuesWritten() {
-        EXPECT_EQ(SettingNames().size(), 12u);
+        EXPECT_EQ(SettingNames().size(), 13u);
         EXPECT_TRUE(settings_test::KeyExists(Root(), kButtonsPath));
         const auto buttons = settings_test::Names(Root(), kButtonsPath, false);
         EXPECT_EQ(buttons, std::vector<std::wstring>{L"1"});
@@ -62,6 +62,7 @@ TEST_F(SettingsSave, WritesEveryValueUnderItsNameWithItsType) {
         {L"BtnAlign", {REG_DWORD, Bytes(DWORD{3})}},
         {L"LeftBtn", {REG_DWORD, Bytes(DWORD{40})}},
         {L"LnkDir", {REG_SZ, Bytes(std::wstring(L"C:\\Ярлыки"))}},
+        {L"HotKey", {REG_DWORD, Bytes(DWORD{0x0370})}},
     };
     std::vector<std::wstring> names;
     for (const auto& [name, value] : expected) {
@@ -197,7 +198,7 @@ TEST_F(SettingsSave, AutoStartOffRemovesOnlyOurRunValue) {
         if (c.kept && after) {
             EXPECT_EQ(after->Data, c.before->Data) << c.label;
         }
-        EXPECT_EQ(SettingNames().size(), 12u) << c.label;
+        EXPECT_EQ(SettingNames().size(), 13u) << c.label;
     }
 }
 
