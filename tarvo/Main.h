@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FolderWatch.h"
+#include "ChoiceMenu.h"
+#include "core/ButtonOrder.h"
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
 #include "core/SaveScope.h"
@@ -18,6 +21,7 @@
 #include "framework/GlobalHotKey.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
+#include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
@@ -28,8 +32,9 @@ class TSpeedButton;
 
 constexpr UINT WM_SHOWPANEL = WM_USER + 100;
 constexpr UINT WM_HIDEPANEL = WM_USER + 101;
-// Posted to the panel window by the watch on its folder.
+// Posted to the panel window: its folder changed; the bar is to be built anew from the store.
 constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
+constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -60,6 +65,10 @@ public:
     fw::TMenuItem* Propmi;
     // Shown while the bar has no buttons.
     fw::TStaticText* EmptyBarHint;
+    // The chevron "»" in the last slot that fits, while the strip does not fit; made at first need.
+    fw::TSpeedButton* OverflowBtn = nullptr;
+    // The insertion mark of a drag along the strip; made at first need.
+    fw::TPanel* DragMark = nullptr;
     // Rebuilds the bar once its folder's changes have gone quiet.
     fw::TTimer* LiveRebuildTimer;
 
@@ -74,6 +83,7 @@ public:
     void PropmiClick(fw::TObject* Sender);
     void PopupMenuPopup(fw::TObject* Sender);
     void LiveRebuildTimerTimer(fw::TObject* Sender);
+    void OverflowBtnClick(fw::TObject* Sender);
 
     void WMShowPanel(fw::TMessage& Message);
     void WMHidePanel(fw::TMessage& Message);
@@ -104,6 +114,10 @@ public:
     std::function<BOOL(SHELLEXECUTEINFOW& Request)> RunShellRequest;
     std::function<uint32_t()> ReadTickCount;
     std::function<POINT()> ReadCursorPos;
+    // The chevron's menu, given its items and its top-left corner on the screen: the index of the
+    // item chosen; ChooseFromMenu unless a test replaces it.
+    std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At)>
+        ChooseFromOverflow;
 
     // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
     // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
@@ -131,6 +145,26 @@ private:
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
+    // The overflow of a build: planned before its entries are placed, the entries from the
+    // chevron's slot on taken into its menu instead of getting buttons, the chevron placed last.
+    void PlanOverflow(const std::vector<core::TPlacement>& Placements);
+    bool TakenByOverflow(size_t Index, int32_t Position);
+    void PlaceChevron();
+    void ForgetOverflow();
+    // A click on an entry's button or its chevron menu item: within the repeat interval of the
+    // entry's last handled click nothing; otherwise a launch if Launch is set, and the time noted
+    // once the launch is over.
+    void ClickEntry(size_t Index, bool Launch);
+    // A press on a button, its moves while held and its release: a move beyond the drag
+    // distance drags it along the strip; the release that ends a drag, or follows a cancelled
+    // one, is no click (EndButtonDrag says so).
+    void BeginButtonPress(fw::TObject* Sender);
+    void ButtonHeldMove(fw::TObject* Sender);
+    void CancelButtonDrag();
+    bool EndButtonDrag(fw::TMouseButton Button);
+    // The gap between slots nearest a screen point.
+    int32_t GapAt(POINT OnScreen) const;
+    void ShowDragMark(int32_t Gap);
     void MakeEmptyBarHint();
     void MakeLiveFolder();
     // Watches LnkDir from the end of a build on, and forgets the changes that the build has seen.
@@ -219,6 +253,20 @@ private:
     HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
     bool keyboardHeld_ = false;
     int focusedButton_ = -1;
+    // Clearings of the entries so far: a handler that ran a message loop tells by it whether
+    // its entry is still the same.
+    uint32_t clearings_ = 0;
+
+    enum class TDragState { None, Pressed, Dragging, Cancelled };
+    struct TDrag {
+        TDragState State = TDragState::None;
+        int32_t From = 0;  // the pressed entry's position
+        POINT Start{};     // where it was pressed, on the screen
+        int32_t Gap = 0;   // where it would go
+    } drag_;
+
+    int32_t chevronSlot_ = 0;     // 0: the strip fits
+    std::vector<size_t> overflow_;  // the entries in the chevron's menu, in bar order
 
     std::unique_ptr<TFolderWatch> folderWatch_;
     bool changePending_ = false;

@@ -117,10 +117,12 @@ void TMainFrm::ApplyStoredOrder() {
     std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
     if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
     stripWidth_ = BtnsPanel->Width();
+    PlanOverflow(placements);
     for (const core::TPlacement& placement : placements) {
         if (!placement.Entry) AddSeparator(placement.Position);
         AddButton(placement.Entry ? *placement.Entry : BtnList.size() - 1, placement.Position);
     }
+    PlaceChevron();
     BtnsPanel->SetWidth(stripWidth_);
     if (stored.ReadError) std::rethrow_exception(stored.ReadError);
 }

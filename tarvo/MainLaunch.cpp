@@ -56,8 +56,18 @@ void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
     fw::ShowMessage(message);
 }
 
-void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+void TMainFrm::BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     BtnPressed = true;
+    if (Button == fw::TMouseButton::mbLeft) BeginButtonPress(Sender);
+}
+
+void TMainFrm::ClickEntry(size_t Index, bool Launch) {
+    if (!core::ClickRepeatPasses(ReadTickCount(), BtnList[Index].LastClick)) return;
+    const uint32_t clearings = clearings_;
+    if (Launch) LaunchShortcut(std::wstring(BtnList[Index].FileName));
+    // Read after the shell and any message: releases that came meanwhile fall in the interval.
+    // Entries cleared meanwhile are gone, and so is the click's.
+    if (clearings == clearings_) BtnList[Index].LastClick = ReadTickCount();
 }
 
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
@@ -66,6 +76,7 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     // nothing else that it does after the handler clears buttons.
     TButtonHandlerScope scope(buttonHandlers_);
     BtnPressed = false;
+    if (EndButtonDrag(Button)) return;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
     if (!button) return;
@@ -77,17 +88,12 @@ void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed: the
     // button stays (hidden) until this is done.
     TButtonHandlerScope scope(buttonHandlers_);
-    const TBtndata* entry = EntryOf(Button);
-    if (!entry || !core::ClickRepeatPasses(ReadTickCount(), entry->LastClick)) return;
-    const size_t index = static_cast<size_t>(entry - BtnList.data());
-    if (Launches) LaunchShortcut(std::wstring(entry->FileName));
-    // Read after the shell and any message: requests that came meanwhile fall in the interval.
-    // A button cleared meanwhile stands for no entry any more.
-    if (Button->Tag > 0) BtnList[index].LastClick = ReadTickCount();
+    if (const TBtndata* entry = EntryOf(Button)) ClickEntry(static_cast<size_t>(entry - BtnList.data()), Launches);
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
-    Propmi->Visible = dynamic_cast<fw::TSpeedButton*>(PopupMenu->PopupComponent()) != nullptr;
+    // The chevron is a speed button too, but stands for no shortcut.
+    Propmi->Visible = EntryOf(PopupMenu->PopupComponent()) != nullptr;
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {

@@ -80,6 +80,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
+    OnMessage(WM_REBUILDBUTTONS, [this](fw::TMessage&) { BuildButtons(L""); });
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 
@@ -92,6 +93,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
         GetCursorPos(&at);
         return at;
     };
+    ChooseFromOverflow = ChooseFromMenu;
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
     InitKeyboard();
 }

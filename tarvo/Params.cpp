@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "Main.h"
+#include "OrderListSeparators.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
@@ -143,6 +144,7 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
     BtnsSecLb = new fw::TListBox(this);
     BtnsSecLb->SetItemHeight(13);
     Place(BtnsSecLb, ButtonsTs, 8, 64, 249, 174, 2);
+    AddSeparatorCommands(BtnsSecLb);
     UpBtn = Place(new fw::TBitBtn(this), ButtonsTs, 268, 97, 75, 25, 3);
     UpBtn->SetText(L"Вверх");
     UpBtn->SetTabStop(false);
