@@ -2,10 +2,10 @@
 #include "About.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <vector>
 
+#include "OutsideWorld.h"
 #include "core/VersionText.h"
 #include "res/resource.h"
 
@@ -23,28 +23,6 @@ fw::TFormParams AboutFormParams() {
     params.DesignBounds = {471, 252, 310, 163};
     params.Scaled = false;
     return params;
-}
-
-fw::TStaticText* AddText(fw::TForm* Form, const std::wstring& Caption, int Left, int Top, int Width, int Height,
-                      int TabOrder) {
-    auto* text = new fw::TStaticText(Form);
-    text->SetText(Caption);
-    text->SetBounds(Left, Top, Width, Height);
-    text->SetParent(Form);
-    text->SetTabOrder(TabOrder);
-    return text;
-}
-
-std::wstring OwnPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 // The version label's text from the file's fixed version information; empty without one.
@@ -65,35 +43,27 @@ std::wstring FileVersionText(const std::wstring& File) {
 }  // namespace
 
 TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams()) {
-    BitBtn1 = new fw::TBitBtn(this);
-    BitBtn1->SetKind(fw::TBitBtnKind::bkOK);
-    BitBtn1->SetBounds(176, 128, 89, 25);
-    BitBtn1->SetParent(this);
-    BitBtn1->SetTabOrder(0);
+    using fw::TAlignment;
+    BitBtn1 = new fw::TBitBtn(this, {.At = {this, {176, 128, 89, 25}, 0}, .Kind = fw::TBitBtnKind::bkOK});
+    Image1 = new fw::TImage(this, {this, {13, 11, 123, 150}});
+    StaticText1 = new fw::TStaticText(this, {.At = {this, {152, 14, 137, 27}, 1}, .Caption = L"Lumio Panel"});
+    StaticText3 = new fw::TStaticText(this, {.At = {this, {152, 44, 49, 17}, 3}, .Caption = L"Версия:"});
+    VerSt = new fw::TStaticText(this, {.At = {this, {206, 44, 81, 17}, 4}, .Alignment = TAlignment::taCenter});
+    StaticText4 = new fw::TStaticText(this, {.At = {this, {152, 73, 137, 33}, 5},
+                                             .Caption = L"Отзывы и пожелания направляйте по адресу:",
+                                             .Alignment = TAlignment::taCenter});
+    StaticText2 = new fw::TStaticText(this, {.At = {this, {172, 104, 100, 17}, 2}, .Caption = kContactAddress});
 
-    Image1 = new fw::TImage(this);
-    Image1->SetBounds(13, 11, 123, 150);
-    Image1->SetParent(this);
     // A program file without the emblem (a test's) shows the dialog without it.
     try {
         Image1->SetPicture(fw::TPicture::FromResource(GetModuleHandleW(nullptr), IDR_EMBLEM));
     } catch (const fw::Exception&) {
     }
-
-    StaticText1 = AddText(this, L"Lumio Panel", 152, 14, 137, 27, 1);
     fw::TFont titleFont = StaticText1->Font();
     titleFont.Height = -21;
     titleFont.Style = {.Bold = true, .Italic = true};
     titleFont.Color = fw::clNavy;
     StaticText1->SetFont(titleFont);
-
-    StaticText3 = AddText(this, L"Версия:", 152, 44, 49, 17, 3);
-    VerSt = AddText(this, L"", 206, 44, 81, 17, 4);
-    VerSt->SetAlignment(fw::TAlignment::taCenter);
-    StaticText4 = AddText(this, L"Отзывы и пожелания направляйте по адресу:", 152, 73, 137, 33, 5);
-    StaticText4->SetAlignment(fw::TAlignment::taCenter);
-
-    StaticText2 = AddText(this, kContactAddress, 172, 104, 100, 17, 2);
     fw::TFont linkFont = StaticText2->Font();
     linkFont.Style.Underline = true;
     linkFont.Color = fw::clBlue;
@@ -102,17 +72,13 @@ TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams
     StaticText2->SetCursor(fw::TCursor::crHandPoint);
     StaticText2->OnClick = [this](fw::TObject* s) { StaticText2Click(s); };
 
-    ProgramFile = OwnPath();
-    OpenLink = [](HWND Owner, const std::wstring& Link) {
-        ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
-    };
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
 }
 
 void TAboutFrm::FormCreate(fw::TObject*) {
-    VerSt->SetText(FileVersionText(ProgramFile));
+    VerSt->SetText(FileVersionText(World().ProgramPath()));
 }
 
 void TAboutFrm::StaticText2Click(fw::TObject*) {
-    OpenLink(Handle(), std::wstring(L"mailto:") + kContactAddress);
+    World().OpenLink(Handle(), std::wstring(L"mailto:") + kContactAddress);
 }

@@ -1,7 +1,5 @@
 // The About dialog: the program's name, emblem and version, and the contact address.
 #pragma once
-#include <functional>
-#include <string>
 
 #include "framework/Buttons.h"
 #include "framework/ExtCtrls.h"
@@ -22,11 +20,6 @@ public:
 
     void FormCreate(fw::TObject* Sender);
     void StaticText2Click(fw::TObject* Sender);
-
-    // The file whose version the dialog shows: the running program's own.
-    std::wstring ProgramFile;
-    // Opens a link with the shell; a test may replace it.
-    std::function<void(HWND Owner, const std::wstring& Link)> OpenLink;
 };
 
 extern TAboutFrm* AboutFrm;

@@ -13,12 +13,14 @@
 #include "ChoiceMenu.h"
 #include "core/ButtonOrder.h"
 #include "core/PanelSettings.h"
+#include "edgewatch/EdgeRecord.h"
 #include "core/Reveal.h"
 #include "core/SaveScope.h"
 #include "core/StripLayout.h"
 #include "framework/Accessible.h"
 #include "framework/Forms.h"
 #include "framework/GlobalHotKey.h"
+#include "framework/Handles.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
 #include "framework/SpeedButton.h"
@@ -30,8 +32,8 @@ namespace fw {
 class TSpeedButton;
 }
 
-constexpr UINT WM_SHOWPANEL = WM_USER + 100;
-constexpr UINT WM_HIDEPANEL = WM_USER + 101;
+using edgewatch::WM_HIDEPANEL;
+using edgewatch::WM_SHOWPANEL;
 // Posted to the panel window: its folder changed; the bar is to be built anew from the store.
 constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
 constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
@@ -42,7 +44,7 @@ struct TBtndata {
     std::wstring Target;
     std::wstring Description;
     int32_t Order = 0;
-    HICON Icon = nullptr;
+    fw::UniqueIcon Icon;
     uint32_t LastClick = 0;
 };
 
@@ -90,8 +92,8 @@ public:
 
     void BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
     void BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+    void BtnMouseCaptureLost(fw::TObject* Sender);
 
-    void ResetSettings();
     void LoadSettings();
     void SaveSettings();
 
@@ -104,20 +106,9 @@ public:
     bool ModalShown = false;
     std::vector<TBtndata> BtnList;
 
-    // The mouse hook installation; the edge hook library's SetHook unless a test replaces it.
+    // The mouse hook installation: the world's when the window was made. The benchmarks still
+    // replace it here after the creation.
     std::function<bool(HWND Wnd, int Height)> InstallHook;
-    // The resolve step of the shortcut scan, given the link object with the shortcut at Path
-    // loaded; the link object's own Resolve unless a test replaces it.
-    std::function<bool(fw::TShellLinkReader& Link, const std::wstring& Path)> ResolveShortcut;
-    // The shell call of a launch or a Properties request, ShellExecuteExW; the system's tick
-    // count; the pointer's screen position. A test may replace them.
-    std::function<BOOL(SHELLEXECUTEINFOW& Request)> RunShellRequest;
-    std::function<uint32_t()> ReadTickCount;
-    std::function<POINT()> ReadCursorPos;
-    // The chevron's menu, given its items and its top-left corner on the screen: the index of the
-    // item chosen; ChooseFromMenu unless a test replaces it.
-    std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At)>
-        ChooseFromOverflow;
 
     // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
     // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
@@ -178,19 +169,6 @@ private:
     // Runs the request and closes the process handle it may bring; whether the shell succeeded.
     bool CallShell(SHELLEXECUTEINFOW& Request);
 
-    // While it lives the bar's inner panel is not drawn, so that buttons come and go and the
-    // strip moves without a repaint each; then it is drawn anew whole.
-    class TStripUpdate {
-    public:
-        explicit TStripUpdate(fw::TControl* Area);
-        ~TStripUpdate();
-        TStripUpdate(const TStripUpdate&) = delete;
-        TStripUpdate& operator=(const TStripUpdate&) = delete;
-
-    private:
-        HWND wnd_;
-    };
-
     // The strip's pixels at the screen's density.
     core::TStripMetrics stripMetrics_;
     // The strip's width as the buttons made so far in a build leave it.
@@ -206,16 +184,6 @@ private:
     // it is only hidden then, and freed by the next clearing outside any button handler.
     int buttonHandlers_ = 0;
     std::vector<fw::TComponent*> retiredButtons_;
-    class TButtonHandlerScope {
-    public:
-        explicit TButtonHandlerScope(int& Count) : count_(Count) { ++count_; }
-        ~TButtonHandlerScope() { --count_; }
-        TButtonHandlerScope(const TButtonHandlerScope&) = delete;
-        TButtonHandlerScope& operator=(const TButtonHandlerScope&) = delete;
-
-    private:
-        int& count_;
-    };
 
     // Sent to the strip's window: open the button at WParam (display order).
     static constexpr UINT kOpenStripButton = WM_APP + 1;

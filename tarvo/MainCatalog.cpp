@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "SettingsStore.h"
 #include "StandInIcon.h"
 #include "core/ButtonHint.h"
@@ -11,6 +12,7 @@
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
+#include "framework/RedrawLock.h"
 #include "framework/Registry.h"
 
 namespace {
@@ -62,7 +64,7 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
     const bool listed = ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
     if (closing_) return;
-    TStripUpdate update(Panel1);
+    fw::TRedrawLock update(Panel1->Handle());
     ApplyStoredOrder();
     LayOutStrip();
     storeKnowledge_.Build = listed ? core::TBuildOutcome::Complete : core::TBuildOutcome::FolderUnlisted;
@@ -85,7 +87,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         int iconIndex = 0;
         // A file that is no shortcut leaves the previous one's data in the link object.
         if (link.Load(path)) {
-            if (!ResolveShortcut(link, path)) fw::ShowMessage(path);
+            if (!World().ResolveShortcut(link, path)) fw::ShowMessage(path);
             // The panel was closed while the message was up: what is left is not read.
             if (closing_) return false;
             target = link.Path();
@@ -99,7 +101,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.Target = target.empty() ? path : target;
         if (IconDrawsNothing(icon.get())) icon = StandInIcon(entry.Target);
         entry.Description = core::ButtonHint(name, description, DescHint);
-        entry.Icon = icon.release();
+        entry.Icon = std::move(icon);
         BtnList.push_back(std::move(entry));
     }
     // The search's last call left its reason: the end of the listing, or a folder without a
@@ -131,5 +133,5 @@ void TMainFrm::AddSeparator(int32_t Position) {
     TBtndata entry;
     entry.Target = core::kSeparatorMarker;
     entry.Order = Position;
-    BtnList.push_back(entry);
+    BtnList.push_back(std::move(entry));
 }

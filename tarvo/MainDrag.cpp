@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/StripDrag.h"
 
 void TMainFrm::BeginButtonPress(fw::TObject* Sender) {
@@ -14,12 +15,12 @@ void TMainFrm::BeginButtonPress(fw::TObject* Sender) {
     if (!entry) return;
     drag_.State = TDragState::Pressed;
     drag_.From = entry->Order;
-    drag_.Start = ReadCursorPos();
+    drag_.Start = World().ReadCursorPos();
 }
 
 void TMainFrm::ButtonHeldMove(fw::TObject*) {
     if (drag_.State == TDragState::Pressed) {
-        const POINT at = ReadCursorPos();
+        const POINT at = World().ReadCursorPos();
         if (!core::BeyondDragDistance(at.x - drag_.Start.x, at.y - drag_.Start.y, GetSystemMetrics(SM_CXDRAG),
                                       GetSystemMetrics(SM_CYDRAG)))
             return;
@@ -32,7 +33,7 @@ void TMainFrm::ButtonHeldMove(fw::TObject*) {
         CancelButtonDrag();
         return;
     }
-    drag_.Gap = GapAt(ReadCursorPos());
+    drag_.Gap = GapAt(World().ReadCursorPos());
     ShowDragMark(drag_.Gap);
 }
 
@@ -49,7 +50,7 @@ bool TMainFrm::EndButtonDrag(fw::TMouseButton Button) {
     if (DragMark) DragMark->SetVisible(false);
     RECT bar;
     GetWindowRect(Handle(), &bar);
-    if (Button != fw::TMouseButton::mbLeft || !PtInRect(&bar, ReadCursorPos())) return true;
+    if (Button != fw::TMouseButton::mbLeft || !PtInRect(&bar, World().ReadCursorPos())) return true;
     const auto count = static_cast<int32_t>(BtnList.size());
     const std::vector<int32_t> moved = core::MovedPositions(count, drag.From, drag.Gap);
     for (TBtndata& entry : BtnList)

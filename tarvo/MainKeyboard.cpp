@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/StripKeys.h"
 #include "framework/SpeedButton.h"
 
@@ -91,7 +92,7 @@ void TMainFrm::StripFocusChanged(bool Gained) {
         return;
     }
     for (fw::TSpeedButton* button : StripButtons()) button->SetFocusMark(false);
-    POINT at = ReadCursorPos();
+    const POINT at = World().ReadCursorPos();
     RECT bar;
     GetWindowRect(Handle(), &bar);
     const core::TReleasePlan plan = core::PlanKeyboardRelease(RevealState(), PtInRect(&bar, at) != FALSE);

@@ -1,8 +1,10 @@
 // Launching shortcuts and their Properties from the bar's menu.
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/ClickGuard.h"
 #include "core/LongPath.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopeExit.h"
 #include "framework/SpeedButton.h"
 
 namespace {
@@ -38,7 +40,7 @@ TBtndata* TMainFrm::EntryOf(fw::TComponent* Button) {
 
 bool TMainFrm::CallShell(SHELLEXECUTEINFOW& Request) {
     Request.hProcess = nullptr;
-    RunShellRequest(Request);
+    World().RunShellRequest(Request);
     // The panel has no use for the started process.
     if (Request.hProcess) CloseHandle(Request.hProcess);
     Request.hProcess = nullptr;
@@ -62,32 +64,39 @@ void TMainFrm::BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TS
 }
 
 void TMainFrm::ClickEntry(size_t Index, bool Launch) {
-    if (!core::ClickRepeatPasses(ReadTickCount(), BtnList[Index].LastClick)) return;
+    if (!core::ClickRepeatPasses(World().ReadTickCount(), BtnList[Index].LastClick)) return;
     const uint32_t clearings = clearings_;
     if (Launch) LaunchShortcut(std::wstring(BtnList[Index].FileName));
     // Read after the shell and any message: releases that came meanwhile fall in the interval.
     // Entries cleared meanwhile are gone, and so is the click's.
-    if (clearings == clearings_) BtnList[Index].LastClick = ReadTickCount();
+    if (clearings == clearings_) BtnList[Index].LastClick = World().ReadTickCount();
+}
+
+// The release will not come to the button: it no longer holds the bar in view.
+void TMainFrm::BtnMouseCaptureLost(fw::TObject*) {
+    BtnPressed = false;
 }
 
 void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed. The
     // button goes on running its own code after this handler, so it is not freed meanwhile;
     // nothing else that it does after the handler clears buttons.
-    TButtonHandlerScope scope(buttonHandlers_);
+    ++buttonHandlers_;
+    fw::ScopeExit leave([this] { --buttonHandlers_; });
     BtnPressed = false;
     if (EndButtonDrag(Button)) return;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
     if (!button) return;
     const RECT onScreen = button->ScreenRect();
-    GuardedLaunch(button, PtInRect(&onScreen, ReadCursorPos()) != FALSE);
+    GuardedLaunch(button, PtInRect(&onScreen, World().ReadCursorPos()) != FALSE);
 }
 
 void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
     // The launch's message runs a message loop, in which the bar may be rebuilt or closed: the
     // button stays (hidden) until this is done.
-    TButtonHandlerScope scope(buttonHandlers_);
+    ++buttonHandlers_;
+    fw::ScopeExit leave([this] { --buttonHandlers_; });
     if (const TBtndata* entry = EntryOf(Button)) ClickEntry(static_cast<size_t>(entry - BtnList.data()), Launches);
 }
 

@@ -1,6 +1,7 @@
 // The bar follows its folder: a change there rebuilds it by itself, once the changes have gone
 // quiet and nothing holds the bar (the settings dialog, a held button, a menu, a message box).
 #include "Main.h"
+#include "OutsideWorld.h"
 
 #include <dbt.h>
 
@@ -27,7 +28,7 @@ void TMainFrm::FollowFolder() {
 }
 
 void TMainFrm::FolderChanged() {
-    const uint32_t now = ReadTickCount();
+    const uint32_t now = World().ReadTickCount();
     if (!changePending_) {
         changePending_ = true;
         firstChangeTick_ = now;

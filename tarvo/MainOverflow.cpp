@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "ChoiceMenu.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
@@ -61,9 +62,9 @@ void TMainFrm::PlaceChevron() {
 
 void TMainFrm::OverflowBtnClick(fw::TObject*) {
     std::vector<TMenuChoice> items;
-    for (size_t index : overflow_) items.push_back({core::LineForFile(BtnList[index].FileName), BtnList[index].Icon});
+    for (size_t index : overflow_) items.push_back({core::LineForFile(BtnList[index].FileName), BtnList[index].Icon.get()});
     const RECT chevron = OverflowBtn->ScreenRect();
-    const std::optional<size_t> chosen = ChooseFromOverflow(Handle(), items, POINT{chevron.left, chevron.bottom});
+    const std::optional<size_t> chosen = World().ChooseFromMenu(Handle(), items, POINT{chevron.left, chevron.bottom});
     // Nothing chosen, or the bar was rebuilt meanwhile and the entry is gone.
     if (!chosen || *chosen >= overflow_.size()) return;
     const size_t index = overflow_[*chosen];

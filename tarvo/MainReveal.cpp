@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "core/Reveal.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopeExit.h"
 #include "framework/TimerResolution.h"
 
 namespace {
@@ -71,9 +72,7 @@ void TMainFrm::TimerTimer(fw::TObject*) {
 
 void TMainFrm::ApplicationEvents1Activate(fw::TObject*) {
     // No taskbar button, also when the close after a failed installation raises an error.
-    struct HideTaskbarButton {
-        ~HideTaskbarButton() { ShowWindow(fw::Application->Handle(), SW_HIDE); }
-    } hide;
+    fw::ScopeExit hide([] { ShowWindow(fw::Application->Handle(), SW_HIDE); });
     if (!hookInstalled_) {
         hookInstalled_ = true;
         if (!InstallHook(Handle(), ClientHeight())) {

@@ -5,11 +5,6 @@
 
 #include "Main.h"
 #include "SettingsStore.h"
-#include "core/SettingsTable.h"
-
-void TMainFrm::ResetSettings() {
-    core::ResetSettings(*this);
-}
 
 void TMainFrm::LoadSettings() {
     storeKnowledge_.SettingsKnown = false;

@@ -3,20 +3,8 @@
 #include "StripButton.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
+#include "framework/RedrawLock.h"
 #include "framework/SpeedButton.h"
-
-// Turning the drawing off clears the window's visible style and turning it on sets it: only a
-// window that is shown is held.
-TMainFrm::TStripUpdate::TStripUpdate(fw::TControl* Area)
-    : wnd_(GetWindowLongPtrW(Area->Handle(), GWL_STYLE) & WS_VISIBLE ? Area->Handle() : nullptr) {
-    if (wnd_) SendMessageW(wnd_, WM_SETREDRAW, FALSE, 0);
-}
-
-TMainFrm::TStripUpdate::~TStripUpdate() {
-    if (!wnd_) return;
-    SendMessageW(wnd_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
 
 void TMainFrm::AddButton(size_t Index, int32_t Position) {
     TBtndata& entry = BtnList[Index];
@@ -38,13 +26,14 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     button->OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
         BtnMouseDown(s, b, sh, x, y);
     };
+    button->OnMouseCaptureLost = [this](fw::TObject* s) { BtnMouseCaptureLost(s); };
     button->SetBounds(core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch);
     button->SetFlat(FlatBtns);
     button->Glyph().SetSize(m.GlyphSide, m.GlyphSide);
     button->SetHint(entry.Description);
     button->SetPopupMenu(PopupMenu);
     if (entry.Icon)
-        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon, m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
+        DrawIconEx(button->Glyph().Canvas(), 0, 0, entry.Icon.get(), m.IconSide, m.IconSide, 0, nullptr, DI_NORMAL);
     button->SetParent(BtnsPanel);
 }
 
@@ -57,7 +46,7 @@ void TMainFrm::LayOutStrip() {
 }
 
 void TMainFrm::ClearButtons() {
-    TStripUpdate update(Panel1);
+    fw::TRedrawLock update(Panel1->Handle());
     ForgetOverflow();
     ++clearings_;
     if (buttonHandlers_ == 0) {
@@ -77,8 +66,6 @@ void TMainFrm::ClearButtons() {
         button->Tag = 0;
         retiredButtons_.push_back(button);
     }
-    for (const TBtndata& entry : BtnList)
-        if (entry.Icon) DestroyIcon(entry.Icon);
     BtnList.clear();
     // No entries, so no order to write (a second close, as the system sends one to each window).
     storeKnowledge_.Build = core::TBuildOutcome::None;

@@ -1,12 +1,13 @@
 // The panel window: its layout, creation and close, and the menu commands.
 #include <memory>
 
-#include "Edgewatch.h"
 #include "Main.h"
 
 #include "About.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopeExit.h"
 
 TMainFrm* MainFrm = nullptr;
 
@@ -22,59 +23,41 @@ fw::TFormParams MainFormParams() {
     return params;
 }
 
-fw::TMenuItem* AddItem(fw::TPopupMenu* Menu, fw::TComponent* Owner, const wchar_t* Caption) {
-    auto* item = new fw::TMenuItem(Owner, Caption);
-    Menu->Add(item);
-    return item;
-}
-
 }  // namespace
 
 TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams()) {
     SetShowHint(true);
 
+    const auto on = fw::HandlersOf(this);
+
     PopupMenu = new fw::TPopupMenu(this);
-    PopupMenu->OnPopup = [this](fw::TObject* s) { PopupMenuPopup(s); };
-    Propmi = AddItem(PopupMenu, this, L"Свойства");
-    N1 = AddItem(PopupMenu, this, L"Настройка");
-    N5 = AddItem(PopupMenu, this, L"Перестроить список кнопок");
-    N2 = AddItem(PopupMenu, this, L"О программе...");
-    N3 = AddItem(PopupMenu, this, L"-");
-    N4 = AddItem(PopupMenu, this, L"Выход");
-    Propmi->OnClick = [this](fw::TObject* s) { PropmiClick(s); };
-    N1->OnClick = [this](fw::TObject* s) { N1Click(s); };
-    N5->OnClick = [this](fw::TObject* s) { N5Click(s); };
-    N2->OnClick = [this](fw::TObject* s) { N2Click(s); };
-    N4->OnClick = [this](fw::TObject* s) { N4Click(s); };
+    PopupMenu->OnPopup = on(&TMainFrm::PopupMenuPopup);
+    Propmi =
+        new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Свойства", .OnClick = on(&TMainFrm::PropmiClick)});
+    N1 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Настройка", .OnClick = on(&TMainFrm::N1Click)});
+    N5 = new fw::TMenuItem(
+        this, {.Menu = PopupMenu, .Caption = L"Перестроить список кнопок", .OnClick = on(&TMainFrm::N5Click)});
+    N2 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"О программе...", .OnClick = on(&TMainFrm::N2Click)});
+    N3 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"-"});
+    N4 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Выход", .OnClick = on(&TMainFrm::N4Click)});
     SetPopupMenu(PopupMenu);
 
     ApplicationEvents1 = new fw::TApplicationEvents(this);
-    ApplicationEvents1->OnActivate = [this](fw::TObject* s) { ApplicationEvents1Activate(s); };
+    ApplicationEvents1->OnActivate = on(&TMainFrm::ApplicationEvents1Activate);
 
-    Panel1 = new fw::TPanel(this);
-    Panel1->SetBounds(0, 0, 512, 31);
-    Panel1->SetBevelOuter(fw::TBevelCut::bvRaised);
-    Panel1->SetParent(this);
-    Panel1->SetAlign(fw::TAlign::alClient);
-
-    StaticText1 = new fw::TStaticText(this);
-    StaticText1->SetBounds(8, 6, 113, 17);
-    StaticText1->SetText(L"Lumio Panel");
+    Panel1 = new fw::TPanel(this, {.At = {this, {0, 0, 512, 31}}, .Align = fw::TAlign::alClient});
+    StaticText1 = new fw::TStaticText(this, {.At = {Panel1, {8, 6, 113, 17}}, .Caption = L"Lumio Panel"});
     fw::TFont titleFont;
     titleFont.Height = -16;
     titleFont.Style = {.Bold = true, .Italic = true};
     titleFont.Color = fw::clNavy;
     StaticText1->SetFont(titleFont);
-    StaticText1->SetParent(Panel1);
 
     Timer = new fw::TTimer(this);
     Timer->SetEnabled(false);
-    Timer->OnTimer = [this](fw::TObject* s) { TimerTimer(s); };
+    Timer->OnTimer = on(&TMainFrm::TimerTimer);
 
-    BtnsPanel = new fw::TPanel(this);
-    BtnsPanel->SetBounds(128, 1, 17, 28);
-    BtnsPanel->SetBevelOuter(fw::TBevelCut::bvNone);
-    BtnsPanel->SetParent(Panel1);
+    BtnsPanel = new fw::TPanel(this, {.At = {Panel1, {128, 1, 17, 28}}, .BevelOuter = fw::TBevelCut::bvNone});
     MakeEmptyBarHint();
     MakeLiveFolder();
 
@@ -84,16 +67,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 
-    InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; };
-    ResolveShortcut = [](fw::TShellLinkReader& Link, const std::wstring&) { return Link.Resolve(); };
-    RunShellRequest = [](SHELLEXECUTEINFOW& Request) { return ShellExecuteExW(&Request); };
-    ReadTickCount = [] { return static_cast<uint32_t>(GetTickCount()); };
-    ReadCursorPos = [] {
-        POINT at{};
-        GetCursorPos(&at);
-        return at;
-    };
-    ChooseFromOverflow = ChooseFromMenu;
+    InstallHook = World().InstallHook;
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
     InitKeyboard();
 }
@@ -101,8 +75,6 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 TMainFrm::~TMainFrm() {
     // The strip lets the keyboard go while the whole panel is there to hear of it.
     if (GetFocus() == BtnsPanel->Handle()) ::SetFocus(nullptr);
-    for (const TBtndata& entry : BtnList)
-        if (entry.Icon) DestroyIcon(entry.Icon);
 }
 
 void TMainFrm::FormCreate(fw::TObject*) {
@@ -130,28 +102,23 @@ void TMainFrm::N5Click(fw::TObject*) {
 }
 
 void TMainFrm::N2Click(fw::TObject*) {
-    struct Forget {
-        ~Forget() {
-            delete AboutFrm;
-            AboutFrm = nullptr;
-        }
-    } forget;
+    fw::ScopeExit forget([] {
+        delete AboutFrm;
+        AboutFrm = nullptr;
+    });
     AboutFrm = new TAboutFrm(this);
     AboutFrm->ShowModal();
 }
 
 void TMainFrm::N1Click(fw::TObject*) {
     // Whatever happens inside, the dialog ends freed, the flag cleared and the bar sent away.
-    struct EndOfSettings {
-        TMainFrm* Form;
-        ~EndOfSettings() {
-            delete ParamsFrm;
-            ParamsFrm = nullptr;
-            Form->ModalShown = false;
-            Form->ApplyHotKey();
-            SendMessageW(Form->Handle(), WM_HIDEPANEL, 0, 0);
-        }
-    } end{this};
+    fw::ScopeExit end([this] {
+        delete ParamsFrm;
+        ParamsFrm = nullptr;
+        ModalShown = false;
+        ApplyHotKey();
+        SendMessageW(Handle(), WM_HIDEPANEL, 0, 0);
+    });
     ModalShown = true;
     // The dialog's hot-key control gets the combination only while no hotkey holds it.
     SuspendHotKey();

@@ -3,8 +3,11 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "Main.h"
 #include "OrderListSeparators.h"
+#include "OutsideWorld.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
@@ -31,40 +34,6 @@ fw::TFormParams ParamsFormParams() {
     return params;
 }
 
-// Puts a control on its parent at its design bounds; a tab order of -1 means none.
-template <class T>
-T* Place(T* Control, fw::TControl* Parent, int Left, int Top, int Width, int Height, int TabOrder = -1) {
-    Control->SetBounds(Left, Top, Width, Height);
-    Control->SetParent(Parent);
-    if (TabOrder >= 0) Control->SetTabOrder(TabOrder);
-    return Control;
-}
-
-fw::TStaticText* Label(fw::TComponent* Owner, fw::TControl* Parent, const wchar_t* Text, int Left, int Top,
-                       int Width, int Height, int TabOrder) {
-    auto* label = new fw::TStaticText(Owner);
-    label->SetText(Text);
-    return Place(label, Parent, Left, Top, Width, Height, TabOrder);
-}
-
-fw::TCheckBox* CheckBox(fw::TComponent* Owner, fw::TControl* Parent, const wchar_t* Text, int Left, int Top,
-                        int Width, int Height, int TabOrder) {
-    auto* box = new fw::TCheckBox(Owner);
-    box->SetText(Text);
-    return Place(box, Parent, Left, Top, Width, Height, TabOrder);
-}
-
-fw::TSpinEdit* SpinEdit(fw::TComponent* Owner, fw::TControl* Parent, int32_t Min, int32_t Max, int Left, int Top,
-                        int Width, int Height, int TabOrder) {
-    auto* spin = new fw::TSpinEdit(Owner);
-    spin->SetMinValue(Min);
-    spin->SetMaxValue(Max);
-    spin->SetValue(Min);
-    Place(spin, Parent, Left, Top, Width, Height, TabOrder);
-    spin->SetEnabled(false);
-    return spin;
-}
-
 // The program's bitmap resource drawn into a glyph of its size.
 void LoadGlyph(fw::TBitmap& Glyph, int Id) {
     fw::UniqueBitmap bitmap(static_cast<HBITMAP>(
@@ -82,86 +51,80 @@ void LoadGlyph(fw::TBitmap& Glyph, int Id) {
 }  // namespace
 
 TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormParams()) {
-    OkBtn = Place(new fw::TBitBtn(this), this, 48, 288, 89, 25, 0);
-    OkBtn->SetKind(fw::TBitBtnKind::bkOK);
-    OkBtn->OnClick = [this](fw::TObject* s) { OkBtnClick(s); };
-    CancelBtn = Place(new fw::TBitBtn(this), this, 232, 288, 89, 25, 1);
-    CancelBtn->SetKind(fw::TBitBtnKind::bkCancel);
+    const auto on = fw::HandlersOf(this);
+    using fw::TBitBtnKind, fw::TComboBoxStyle;
 
-    PageControl1 = Place(new fw::TPageControl(this), this, 8, 8, 361, 273, 2);
-    CommonTs = new fw::TTabSheet(this);
-    CommonTs->SetText(L"Общие");
-    CommonTs->SetParent(PageControl1);
-    ButtonsTs = new fw::TTabSheet(this);
-    ButtonsTs->SetText(L"Ярлыки");
-    ButtonsTs->SetParent(PageControl1);
+    OkBtn = new fw::TBitBtn(
+        this, {.At = {this, {48, 288, 89, 25}, 0}, .Kind = TBitBtnKind::bkOK, .OnClick = on(&TParamsFrm::OkBtnClick)});
+    CancelBtn = new fw::TBitBtn(this, {.At = {this, {232, 288, 89, 25}, 1}, .Kind = TBitBtnKind::bkCancel});
+    PageControl1 = new fw::TPageControl(this, {this, {8, 8, 361, 273}, 2});
+    CommonTs = new fw::TTabSheet(this, PageControl1, L"Общие");
+    ButtonsTs = new fw::TTabSheet(this, PageControl1, L"Ярлыки");
 
-    AnimatedCb = CheckBox(this, CommonTs, L"Анимация открытия/закрытия панели", 8, 16, 233, 17, 0);
-    AnimatedCb->SetChecked(true);
-    StaticText1 = Label(this, CommonTs, L"Скорость анимации", 26, 45, 105, 17, 1);
-    AnimateSpeedTb = new fw::TTrackBar(this);
-    AnimateSpeedTb->SetMin(1);
-    AnimateSpeedTb->SetMax(20);
-    AnimateSpeedTb->SetFrequency(1);
-    Place(AnimateSpeedTb, CommonTs, 136, 40, 201, 33, 2);
-    AnimateSpeedTb->SetPosition(1);
-    FlatBtnsCb = CheckBox(this, CommonTs, L"Плоские кнопки", 8, 76, 129, 17, 3);
-    FlatBtnsCb->SetChecked(true);
-    StaticText6 = Label(this, CommonTs, L"Выравнивание кнопок:", 8, 103, 129, 17, 13);
-    BtnAlignCb = new fw::TComboBox(this);
-    BtnAlignCb->SetStyle(fw::TComboBoxStyle::csOwnerDrawFixed);
-    BtnAlignCb->SetItemHeight(16);
-    Place(BtnAlignCb, CommonTs, 144, 100, 118, 22, 14);
-    for (const wchar_t* item : {L"По левому краю", L"По центру", L"По правому краю", L"От левого края:",
-                                L"От правого края:"})
-        BtnAlignCb->Items.Add(item);
-    BtnAlignCb->OnChange = [this](fw::TObject* s) { BtnAlignCbChange(s); };
-    LeftBtnSe = SpinEdit(this, CommonTs, 0, 20000, 271, 100, 66, 22, 15);
-    HintBtnCb = CheckBox(this, CommonTs, L"Всплывающие подсказки", 8, 126, 185, 17, 4);
-    HintBtnCb->OnClick = [this](fw::TObject* s) { HintBtnCbClick(s); };
-    DescHintCb = CheckBox(this, CommonTs, L"Отображать описания в подсказках", 24, 147, 217, 17, 5);
-    DescHintCb->SetEnabled(false);
-    StaticText3 = Label(this, CommonTs, L"Пауза перед выводом подсказки:", 24, 169, 177, 17, 7);
-    StaticText3->SetEnabled(false);
-    HintDelaySe = SpinEdit(this, CommonTs, 0, 20000, 207, 167, 74, 22, 6);
-    StaticText4 = Label(this, CommonTs, L"мс", 288, 169, 25, 17, 8);
-    StaticText4->SetEnabled(false);
-    AutoHideCb = CheckBox(this, CommonTs, L"Автоматически прятать панель через", 8, 197, 217, 17, 9);
-    AutoHideCb->OnClick = [this](fw::TObject* s) { AutoHideCbClick(s); };
-    AutoHideDelaySe = SpinEdit(this, CommonTs, 250, 20000, 231, 195, 74, 22, 10);
-    StaticText5 = Label(this, CommonTs, L"мс", 312, 197, 25, 17, 11);
-    StaticText5->SetEnabled(false);
-    AutoStartCb =
-        CheckBox(this, CommonTs, L"Автозапуск при загрузке Windows (для всех пользователей)", 8, 221, 337, 17, 12);
+    AnimatedCb = new fw::TCheckBox(
+        this,
+        {.At = {CommonTs, {8, 16, 233, 17}, 0}, .Caption = L"Анимация открытия/закрытия панели", .Checked = true});
+    StaticText1 = new fw::TStaticText(this, {.At = {CommonTs, {26, 45, 105, 17}, 1}, .Caption = L"Скорость анимации"});
+    AnimateSpeedTb = new fw::TTrackBar(
+        this, {.At = {CommonTs, {136, 40, 201, 33}, 2}, .Min = 1, .Max = 20, .Frequency = 1, .Position = 1});
+    FlatBtnsCb =
+        new fw::TCheckBox(this, {.At = {CommonTs, {8, 76, 129, 17}, 3}, .Caption = L"Плоские кнопки", .Checked = true});
+    StaticText6 =
+        new fw::TStaticText(this, {.At = {CommonTs, {8, 103, 129, 17}, 13}, .Caption = L"Выравнивание кнопок:"});
+    BtnAlignCb = new fw::TComboBox(
+        this, {.At = {CommonTs, {144, 100, 118, 22}, 14},
+               .Style = TComboBoxStyle::csOwnerDrawFixed,
+               .ItemHeight = 16,
+               .Items = {L"По левому краю", L"По центру", L"По правому краю", L"От левого края:", L"От правого края:"},
+               .OnChange = on(&TParamsFrm::BtnAlignCbChange)});
+    LeftBtnSe = new fw::TSpinEdit(
+        this, {.At = {CommonTs, {271, 100, 66, 22}, 15}, .MinValue = 0, .MaxValue = 20000, .Enabled = false});
+    HintBtnCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, 126, 185, 17}, 4},
+                                         .Caption = L"Всплывающие подсказки",
+                                         .OnClick = on(&TParamsFrm::HintBtnCbClick)});
+    DescHintCb = new fw::TCheckBox(
+        this,
+        {.At = {CommonTs, {24, 147, 217, 17}, 5}, .Caption = L"Отображать описания в подсказках", .Enabled = false});
+    StaticText3 = new fw::TStaticText(
+        this,
+        {.At = {CommonTs, {24, 169, 177, 17}, 7}, .Caption = L"Пауза перед выводом подсказки:", .Enabled = false});
+    HintDelaySe = new fw::TSpinEdit(
+        this, {.At = {CommonTs, {207, 167, 74, 22}, 6}, .MinValue = 0, .MaxValue = 20000, .Enabled = false});
+    StaticText4 =
+        new fw::TStaticText(this, {.At = {CommonTs, {288, 169, 25, 17}, 8}, .Caption = L"мс", .Enabled = false});
+    AutoHideCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, 197, 217, 17}, 9},
+                                          .Caption = L"Автоматически прятать панель через",
+                                          .OnClick = on(&TParamsFrm::AutoHideCbClick)});
+    AutoHideDelaySe = new fw::TSpinEdit(
+        this, {.At = {CommonTs, {231, 195, 74, 22}, 10}, .MinValue = 250, .MaxValue = 20000, .Enabled = false});
+    StaticText5 =
+        new fw::TStaticText(this, {.At = {CommonTs, {312, 197, 25, 17}, 11}, .Caption = L"мс", .Enabled = false});
+    AutoStartCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, 221, 337, 17}, 12},
+                                           .Caption = L"Автозапуск при загрузке Windows (для всех пользователей)"});
 
-    StaticText2 = Label(this, ButtonsTs, L"Каталог размещения ярлыков:", 8, 8, 225, 17, 0);
-    CatalogEd = Place(new fw::TEdit(this), ButtonsTs, 8, 28, 305, 21, 1);
-    CatalogEd->OnExit = [this](fw::TObject* s) { CatalogEdExit(s); };
-    BrowseBtn = new fw::TSpeedButton(this);
+    StaticText2 =
+        new fw::TStaticText(this, {.At = {ButtonsTs, {8, 8, 225, 17}, 0}, .Caption = L"Каталог размещения ярлыков:"});
+    CatalogEd = new fw::TEdit(this, {.At = {ButtonsTs, {8, 28, 305, 21}, 1}, .OnExit = on(&TParamsFrm::CatalogEdExit)});
+    BrowseBtn = new fw::TSpeedButton(this, {ButtonsTs, {320, 28, 23, 22}}, on(&TParamsFrm::BrowseBtnClick));
     LoadGlyph(BrowseBtn->Glyph(), IDB_FOLDER);
-    Place(BrowseBtn, ButtonsTs, 320, 28, 23, 22);
-    BrowseBtn->OnClick = [this](fw::TObject* s) { BrowseBtnClick(s); };
-    BtnsSecLb = new fw::TListBox(this);
-    BtnsSecLb->SetItemHeight(13);
-    Place(BtnsSecLb, ButtonsTs, 8, 64, 249, 174, 2);
+    BtnsSecLb = new fw::TListBox(this, {.At = {ButtonsTs, {8, 64, 249, 174}, 2}, .ItemHeight = 13});
     AddSeparatorCommands(BtnsSecLb);
-    UpBtn = Place(new fw::TBitBtn(this), ButtonsTs, 268, 97, 75, 25, 3);
-    UpBtn->SetText(L"Вверх");
-    UpBtn->SetTabStop(false);
-    UpBtn->OnClick = [this](fw::TObject* s) { UpBtnClick(s); };
-    DownBtn = Place(new fw::TBitBtn(this), ButtonsTs, 268, 137, 75, 25, 4);
-    DownBtn->SetText(L"Вниз");
-    DownBtn->SetTabStop(false);
-    DownBtn->OnClick = [this](fw::TObject* s) { DownBtnClick(s); };
+    UpBtn = new fw::TBitBtn(this, {.At = {ButtonsTs, {268, 97, 75, 25}, 3},
+                                   .Caption = L"Вверх",
+                                   .TabStop = false,
+                                   .OnClick = on(&TParamsFrm::UpBtnClick)});
+    DownBtn = new fw::TBitBtn(this, {.At = {ButtonsTs, {268, 137, 75, 25}, 4},
+                                     .Caption = L"Вниз",
+                                     .TabStop = false,
+                                     .OnClick = on(&TParamsFrm::DownBtnClick)});
 
     HotKeyPart = std::make_unique<TParamsHotKey>(this, ButtonsTs);
 
     AppEvents = new fw::TApplicationEvents(this);
     AppEvents->OnIdle = [this](fw::TObject* s, bool& done) { AppEventsIdle(s, done); };
 
-    SelectFolder = [] { return fw::SelectDirectory(kBrowsePrompt); };
-    OnCreate = [this](fw::TObject* s) { FormCreate(s); };
-    OnShow = [this](fw::TObject* s) { FormShow(s); };
+    OnCreate = on(&TParamsFrm::FormCreate);
+    OnShow = on(&TParamsFrm::FormShow);
 }
 
 void TParamsFrm::FormCreate(fw::TObject*) {
@@ -213,7 +176,7 @@ void TParamsFrm::FillBtnsList() {
 }
 
 void TParamsFrm::BrowseBtnClick(fw::TObject*) {
-    const std::optional<std::wstring> folder = SelectFolder();
+    const std::optional<std::wstring> folder = World().SelectFolder(kBrowsePrompt);
     if (!folder) return;
     CatalogEd->SetText(*folder);
     MainFrm->BuildButtons(*folder);

@@ -1,9 +1,7 @@
 // The settings dialog: every setting of the panel, the shortcut folder and the order of the
 // panel's entries.
 #pragma once
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "framework/AppEvents.h"
@@ -61,9 +59,6 @@ public:
 
     // The panel's hotkey, beside the shortcut folder and the order.
     std::unique_ptr<TParamsHotKey> HotKeyPart;
-
-    // The folder browser: the shell's, unless a test replaces it.
-    std::function<std::optional<std::wstring>()> SelectFolder;
 
 private:
     void FillBtnsList();

@@ -2,11 +2,11 @@
 
 #include <variant>
 
-#include "core/NumberText.h"
 #include "core/SettingsTable.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
 #include "framework/SysUtils.h"
+#include "text/NumberText.h"
 
 namespace store {
 
@@ -95,7 +95,7 @@ void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, 
         // In list order, so of two equal Orders the later entry's value stays.
         for (const OrderValue& value : order) {
             Changing(at);
-            staged->WriteString(core::DecimalText(value.Order), std::wstring(value.Target));
+            staged->WriteString(text::DecimalText(value.Order), std::wstring(value.Target));
         }
     }
     Changing(at);

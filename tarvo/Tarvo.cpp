@@ -4,16 +4,15 @@
 #include "Main.h"
 #include "framework/Dispatch.h"
 #include "framework/Handles.h"
+#include "framework/ScopeExit.h"
 
 namespace {
 
-HANDLE InstanceMutex = nullptr;
-
 // Every wait result but a time-out lets this copy run: a free or abandoned mutex, or a failed
 // wait on a mutex that could not be created.
-bool IsFirstInstance() {
-    InstanceMutex = CreateMutexW(nullptr, FALSE, L"LumioPanelMutex");
-    return WaitForSingleObject(InstanceMutex, 0) != WAIT_TIMEOUT;
+bool IsFirstInstance(fw::UniqueKernelHandle& Mutex) {
+    Mutex.reset(CreateMutexW(nullptr, FALSE, L"LumioPanelMutex"));
+    return WaitForSingleObject(Mutex.get(), 0) != WAIT_TIMEOUT;
 }
 
 }  // namespace
@@ -22,21 +21,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The GUI thread is a single-threaded apartment for the whole run: the shell's launches and
     // its extensions may need one.
     fw::ComScope com;
-    {
-        fw::TApplication application;
-        fw::SafeCall([&] {
-            application.Initialize();
-            application.SetTitle(L"Lumio Panel");
-            InstanceMutex = nullptr;
-            if (IsFirstInstance()) {
-                application.CreateForm(MainFrm);
-                application.Run();
-            }
-        });
-    }
-    if (InstanceMutex) {
-        ReleaseMutex(InstanceMutex);
-        CloseHandle(InstanceMutex);
-    }
+    // Held until the application and its forms are gone; declared first, so released last.
+    fw::UniqueKernelHandle instanceMutex;
+    fw::ScopeExit release([&] {
+        if (instanceMutex) ReleaseMutex(instanceMutex.get());
+    });
+    fw::TApplication application;
+    fw::SafeCall([&] {
+        application.Initialize();
+        application.SetTitle(L"Lumio Panel");
+        if (IsFirstInstance(instanceMutex)) {
+            application.CreateForm(MainFrm);
+            application.Run();
+        }
+    });
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/StripLayout.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -25,8 +27,14 @@ int StripWidthAfter(int WidthBefore, int32_t Position, bool Separator, const TSt
     return Separator ? WidthBefore : Position * M.Pitch;
 }
 
-std::optional<int> StripLeft(int32_t BtnAlign, int PanelWidth, int StripWidth, int32_t LeftBtn,
-                             const TStripMetrics& M) {
+namespace {
+
+int SaturatedCoordinate(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, kMinWindowCoordinate, kMaxWindowCoordinate));
+}
+
+std::optional<int64_t> WideStripLeft(int32_t BtnAlign, int64_t PanelWidth, int64_t StripWidth, int64_t LeftBtn,
+                                     const TStripMetrics& M) {
     switch (BtnAlign) {
     case 0:
         return M.AreaLeft;
@@ -41,6 +49,15 @@ std::optional<int> StripLeft(int32_t BtnAlign, int PanelWidth, int StripWidth, i
     default:
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<int> StripLeft(int32_t BtnAlign, int PanelWidth, int StripWidth, int32_t LeftBtn,
+                             const TStripMetrics& M) {
+    const std::optional<int64_t> left = WideStripLeft(BtnAlign, PanelWidth, StripWidth, LeftBtn, M);
+    if (!left) return std::nullopt;
+    return SaturatedCoordinate(*left);
 }
 
 }  // namespace core

@@ -24,9 +24,14 @@ int SlotLeft(int32_t Position, const TStripMetrics& M);
 // slot's right edge, a separator leaves it as it was.
 int StripWidthAfter(int WidthBefore, int32_t Position, bool Separator, const TStripMetrics& M);
 
+// What a window's position can hold: window messages carry it as two 16-bit halves.
+constexpr int kMinWindowCoordinate = -32768;
+constexpr int kMaxWindowCoordinate = 32767;
+
 // The strip's left edge for the alignment setting, with PanelWidth the bar's inner width and
 // StripWidth the strip's; nothing for an alignment outside 0 to 4 (the strip stays put).
-// Centring truncates toward zero; no result is clamped.
+// Centring truncates toward zero; the result is computed wide and only saturated to the window
+// coordinates, never clamped to the bar.
 std::optional<int> StripLeft(int32_t BtnAlign, int PanelWidth, int StripWidth, int32_t LeftBtn,
                              const TStripMetrics& M);
 

@@ -1,13 +1,13 @@
 #include "core/VersionText.h"
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace core {
 
 namespace {
 
-std::wstring High(uint32_t value) { return DecimalText(value >> 16); }
-std::wstring Low(uint32_t value) { return DecimalText(value & 0xFFFFu); }
+std::wstring High(uint32_t value) { return text::DecimalText(value >> 16); }
+std::wstring Low(uint32_t value) { return text::DecimalText(value & 0xFFFFu); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/ErrorText.h"
+#include "text/ErrorText.h"
 #include "framework/AppEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/Forms.h"
@@ -113,11 +113,23 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Idle() {
-    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
-        if (events->OnIdle) SafeCall([&] {
+    ForEachEvents([this](TApplicationEvents& events) {
+        if (events.OnIdle) SafeCall([&] {
                 bool done = true;
-                events->OnIdle(this, done);
+                events.OnIdle(this, done);
             });
+    });
+}
+
+// A listener removed while the list is walked (by a handler, perhaps in a nested walk of a modal
+// loop) leaves an empty slot, swept once no walk is running; one added meanwhile waits for the
+// next walk.
+void TApplication::ForEachEvents(const std::function<void(TApplicationEvents&)>& Action) {
+    ++walking_;
+    const size_t count = events_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (TApplicationEvents* events = events_[i]) Action(*events);
+    if (--walking_ == 0) std::erase(events_, nullptr);
 }
 
 void TApplication::Terminate() {
@@ -130,8 +142,9 @@ void TApplication::ActivateApp(bool Active) {
 }
 
 void TApplication::Activated() {
-    for (TApplicationEvents* events : std::vector<TApplicationEvents*>(events_))
-        if (events->OnActivate) SafeCall([&] { events->OnActivate(this); });
+    ForEachEvents([this](TApplicationEvents& events) {
+        if (events.OnActivate) SafeCall([&] { events.OnActivate(this); });
+    });
 }
 
 void TApplication::AddEvents(TApplicationEvents* Events) {
@@ -139,7 +152,10 @@ void TApplication::AddEvents(TApplicationEvents* Events) {
 }
 
 void TApplication::RemoveEvents(TApplicationEvents* Events) {
-    events_.erase(std::remove(events_.begin(), events_.end(), Events), events_.end());
+    if (walking_ > 0)
+        std::replace(events_.begin(), events_.end(), Events, static_cast<TApplicationEvents*>(nullptr));
+    else
+        std::erase(events_, Events);
 }
 
 void TApplication::AddForm(TForm* Form) {
@@ -157,7 +173,7 @@ void TApplication::SetHintPause(UINT Milliseconds) {
 }
 
 void TApplication::ShowException(const std::wstring& Message) {
-    ShowMessageBox(core::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
+    ShowMessageBox(text::ErrorBoxText(Message), MB_OK | MB_ICONERROR);
 }
 
 int TApplication::ShowMessageBox(const std::wstring& Text, UINT Flags) {

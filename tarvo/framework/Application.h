@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@ public:
 
     void Initialize();
     void SetTitle(const std::wstring& ATitle);
-    const std::wstring& Title() const { return title_; }
     // The hidden window that owns the forms and the taskbar button.
     HWND Handle() const { return handle_; }
 
@@ -61,6 +61,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     void SetMainForm(TForm* Form);
     void Activated();
+    void ForEachEvents(const std::function<void(TApplicationEvents&)>& Action);
 
     HWND handle_ = nullptr;
     std::wstring title_;
@@ -68,7 +69,8 @@ private:
     bool terminated_ = false;
     bool active_ = false;
     UINT hintPause_ = 500;
-    std::vector<TApplicationEvents*> events_;
+    std::vector<TApplicationEvents*> events_;  // null: removed while being walked
+    int walking_ = 0;                          // walks of events_ under way
     std::vector<TForm*> forms_;
 };
 

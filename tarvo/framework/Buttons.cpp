@@ -115,6 +115,14 @@ UniqueImageList MaskedImageList(HBITMAP glyph) {
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
 
+TBitBtn::TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args) : TBitBtn(AOwner) {
+    Place(Args.At);
+    SetKind(Args.Kind);
+    if (!Args.Caption.empty()) SetText(Args.Caption);
+    SetTabStop(Args.TabStop);
+    OnClick = Args.OnClick;
+}
+
 void TBitBtn::SetKind(TBitBtnKind AKind) {
     kind_ = AKind;
     const wchar_t* glyph = nullptr;

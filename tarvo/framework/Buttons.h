@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 #include "framework/Forms.h"
 #include "framework/Handles.h"
 
@@ -42,9 +44,18 @@ private:
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
 
+struct TBitBtnArgs {
+    TPlacement At;
+    TBitBtnKind Kind = TBitBtnKind::bkCustom;
+    std::wstring Caption = {};  // empty: the kind's
+    bool TabStop = true;
+    TNotifyEvent OnClick = {};
+};
+
 class TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);
+    TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args);
 
     // bkOK: caption "OK", result mrOk, the default (not the cancel) button, the check-mark
     // glyph; bkCancel: caption "Отмена", result mrCancel, the cancel (not the default) button,

@@ -15,6 +15,15 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Makes notify events of an object's methods: on = HandlersOf(this), then
+// OnClick = on(&TForm1::Button1Click).
+template <class T>
+auto HandlersOf(T* Object) {
+    return [Object](void (T::*Method)(TObject*)) -> TNotifyEvent {
+        return [Object, Method](TObject* Sender) { (Object->*Method)(Sender); };
+    };
+}
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 struct TShiftState {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/NumberText.h"
-#include "core/SpinText.h"
+#include "text/NumberText.h"
+#include "text/SpinText.h"
 #include "framework/Exception.h"
 
 namespace fw {
@@ -25,6 +25,14 @@ std::wstring DecimalSeparator() {
 
 TSpinEdit::TSpinEdit(TComponent* AOwner) : TEdit(AOwner) {
     SetText(L"0");
+}
+
+TSpinEdit::TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args) : TSpinEdit(AOwner) {
+    SetMinValue(Args.MinValue);
+    SetMaxValue(Args.MaxValue);
+    SetValue(Args.MinValue);
+    Place(Args.At);
+    SetEnabled(Args.Enabled);
 }
 
 TSpinEdit::~TSpinEdit() {
@@ -76,11 +84,11 @@ void TSpinEdit::SetIncrement(int32_t AValue) {
 }
 
 int32_t TSpinEdit::Value() const {
-    return core::SpinValue(Text(), minValue_, maxValue_);
+    return text::SpinValue(Text(), minValue_, maxValue_);
 }
 
 void TSpinEdit::SetValue(int32_t AValue) {
-    SetText(core::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
+    SetText(text::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
 }
 
 void TSpinEdit::PlaceUpDown() {
@@ -93,12 +101,12 @@ void TSpinEdit::PlaceUpDown() {
 bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
     switch (Msg) {
     case WM_CHAR:
-        if (core::SpinAcceptsChar(static_cast<wchar_t>(WParam), DecimalSeparator())) break;
+        if (text::SpinAcceptsChar(static_cast<wchar_t>(WParam), DecimalSeparator())) break;
         MessageBeep(MB_OK);
         Result = 0;
         return true;
     case WM_KILLFOCUS:
-        if (const auto typed = core::ParseInteger(Text()); typed && (*typed < minValue_ || *typed > maxValue_))
+        if (const auto typed = text::ParseInteger(Text()); typed && (*typed < minValue_ || *typed > maxValue_))
             SetValue(*typed);
         break;
     case WM_WINDOWPOSCHANGING:
@@ -131,6 +139,14 @@ bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TControl(AOwner) {
     SetTabStop(true);
+}
+
+TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TTrackBar(AOwner) {
+    SetMin(Args.Min);
+    SetMax(Args.Max);
+    SetFrequency(Args.Frequency);
+    Place(Args.At);
+    SetPosition(Args.Position);
 }
 
 void TTrackBar::CreateParams(TCreateParams& Params) {
@@ -174,6 +190,10 @@ void TTrackBar::SetFrequency(int AValue) {
 // --- TPageControl
 
 TPageControl::TPageControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TPageControl(AOwner) {
+    Place(At);
+}
 
 void TPageControl::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -301,6 +321,12 @@ bool TPageControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
 // --- TTabSheet
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TControl(AOwner) {}
+
+TTabSheet::TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption)
+    : TTabSheet(AOwner) {
+    SetText(ACaption);
+    SetParent(APageControl);
+}
 
 TTabSheet::~TTabSheet() {
     if (TPageControl* pages = PageControl()) pages->RemovePage(this);

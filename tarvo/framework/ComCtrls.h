@@ -11,9 +11,18 @@ namespace fw {
 
 // An edit with an up-down control at its right; the bounds are those of the pair. The value
 // is kept as the edit's text.
+// The value starts at the minimum.
+struct TSpinEditArgs {
+    TPlacement At;
+    int32_t MinValue = 0;
+    int32_t MaxValue = 0;
+    bool Enabled = true;
+};
+
 class TSpinEdit : public TEdit {
 public:
     explicit TSpinEdit(TComponent* AOwner);
+    TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args);
     ~TSpinEdit() override;
 
     void SetMinValue(int32_t AValue);
@@ -47,9 +56,18 @@ private:
 };
 
 // A horizontal track bar with ticks below it; the position is clamped to the range.
+struct TTrackBarArgs {
+    TPlacement At;
+    int Min = 0;
+    int Max = 10;
+    int Frequency = 1;
+    int Position = 0;
+};
+
 class TTrackBar : public TControl {
 public:
     explicit TTrackBar(TComponent* AOwner);
+    TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args);
 
     void SetMin(int AValue);
     int Min() const { return min_; }
@@ -80,6 +98,7 @@ class TTabSheet;
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TComponent* AOwner);
+    TPageControl(TComponent* AOwner, const TPlacement& At);
 
     TTabSheet* ActivePage() const { return activePage_; }
     void SetActivePage(TTabSheet* APage);
@@ -111,6 +130,8 @@ private:
 class TTabSheet : public TControl {
 public:
     explicit TTabSheet(TComponent* AOwner);
+    // The page, with its caption, after the others of the page control.
+    TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption);
     ~TTabSheet() override;
 
 protected:

@@ -11,6 +11,7 @@
 #include "framework/Exception.h"
 #include "framework/Forms.h"
 #include "framework/Menus.h"
+#include "framework/WindowlessHost.h"
 
 namespace fw {
 
@@ -23,17 +24,28 @@ std::unordered_map<HWND, TControl*>& ControlsByWindow() {
     return controls;
 }
 
-// IDs start above the dialog manager's own (IDOK, IDCANCEL, ...).
-int NextControlId() {
-    static int next = 1000;
-    return next++;
-}
-
 // Every control by its ID, for WM_MEASUREITEM, which names only the ID and may come while the
 // window is still being created.
 std::unordered_map<int, TControl*>& ControlsById() {
     static std::unordered_map<int, TControl*> controls;
     return controls;
+}
+
+// IDs lie above the dialog manager's own (IDOK, IDCANCEL, ...) and within the 16 bits that
+// WM_COMMAND and DM_GETDEFID carry. They are handed out round the range, so that a freed ID
+// comes back only after all the others: a late notification does not reach its successor.
+constexpr int kFirstControlId = 1000;
+constexpr int kLastControlId = 0xFFFF;
+
+int FreeControlId() {
+    static int next = kFirstControlId;
+    const auto& taken = ControlsById();
+    for (int tried = kFirstControlId; tried <= kLastControlId; ++tried) {
+        const int id = next;
+        next = next == kLastControlId ? kFirstControlId : next + 1;
+        if (!taken.count(id)) return id;
+    }
+    throw Exception(L"No free control ID");
 }
 
 TShiftState ShiftFrom(WPARAM keys) {
@@ -86,21 +98,22 @@ void RegisterWindowClass(const wchar_t* Name, WNDPROC Proc, HICON Icon) {
     registered.insert(Name);
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), id_(NextControlId()), color_(clBtnFace()) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), id_(FreeControlId()), color_(clBtnFace()) {
     ControlsById()[id_] = this;
 }
 
 TControl::~TControl() {
+    // The focus that leaves a window being destroyed is no exit from a control.
+    OnExit = nullptr;
     ControlsById().erase(id_);
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
     if (HostHandle() && !hint_.empty())
         if (TForm* form = ParentForm()) form->RemoveHintTool(HintTool());
     if (parent_) {
-        if (windowless_) {
+        if (windowless_ && parent_->host_) {
             const bool holding = HasMouseCapture();
-            if (parent_->captured_ == this) parent_->captured_ = nullptr;
-            if (parent_->hovered_ == this) parent_->hovered_ = nullptr;
+            parent_->host_->Forget(*this);
             if (holding) ReleaseCapture();
             Invalidate();
         }
@@ -136,6 +149,12 @@ void TControl::SetParent(TControl* AParent) {
     if (tabOrder_ >= 0) parent_->ApplyTabOrder();
 }
 
+void TControl::Place(const TPlacement& At) {
+    SetBounds(At.Bounds.Left, At.Bounds.Top, At.Bounds.Width, At.Bounds.Height);
+    SetParent(At.Parent);
+    if (At.TabOrder >= 0) SetTabOrder(At.TabOrder);
+}
+
 TControl* TControl::FromId(int Id) {
     auto it = ControlsById().find(Id);
     return it == ControlsById().end() ? nullptr : it->second;
@@ -145,9 +164,10 @@ void TControl::CreateHandle() {
     TCreateParams params;
     CreateParams(params);
     windowless_ = params.Windowless;
-    if (windowless_)
+    if (windowless_) {
+        if (parent_) parent_->Host();
         Invalidate();
-    else {
+    } else {
         CreateWindowFrom(params);
         CreateWnd();
     }
@@ -165,7 +185,7 @@ RECT TControl::BoundsRect() const {
 
 THintTool TControl::HintTool() const {
     if (!windowless_) return {handle_, 0, {}};
-    return {HostHandle(), static_cast<UINT_PTR>(id_), BoundsRect()};
+    return parent_->host_->HintArea(*this);
 }
 
 void TControl::PublishHint() {
@@ -174,12 +194,17 @@ void TControl::PublishHint() {
 }
 
 TControl* TControl::ControlAt(int X, int Y) const {
-    const POINT at{X, Y};
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const RECT r = (*it)->BoundsRect();
-        if ((*it)->windowless_ && (*it)->visible_ && PtInRect(&r, at)) return *it;
-    }
-    return nullptr;
+    return host_ ? host_->ControlAt(X, Y) : nullptr;
+}
+
+TWindowlessHost& TControl::Host() {
+    if (!host_) host_ = std::make_unique<TWindowlessHost>(*this);
+    return *host_;
+}
+
+void TGraphicControl::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.Windowless = true;
 }
 
 RECT TControl::ScreenRect() const {
@@ -193,7 +218,7 @@ void TControl::SetMouseCapture() {
     HWND host = HostHandle();
     if (!host) return;
     ::SetCapture(host);
-    if (windowless_) parent_->captured_ = this;
+    if (windowless_) parent_->Host().Capture(*this);
 }
 
 void TControl::ReleaseMouseCapture() {
@@ -202,7 +227,7 @@ void TControl::ReleaseMouseCapture() {
 
 bool TControl::HasMouseCapture() const {
     HWND host = HostHandle();
-    return host && GetCapture() == host && (!windowless_ || parent_->captured_ == this);
+    return host && GetCapture() == host && (!windowless_ || (parent_->host_ && parent_->host_->Holds(*this)));
 }
 
 void TControl::CreateWindowFrom(TCreateParams& params) {
@@ -254,7 +279,7 @@ LRESULT CALLBACK TControl::StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
 
 LRESULT TControl::Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
     LRESULT routed = 0;
-    if (!controls_.empty() && RouteToWindowless(Msg, WParam, LParam, routed)) return routed;
+    if (host_ && host_->Route(Msg, WParam, LParam, routed)) return routed;
     if (auto it = messageHandlers_.find(Msg); it != messageHandlers_.end()) {
         TMessage message{Msg, WParam, LParam, 0};
         it->second(message);
@@ -280,7 +305,7 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
             RECT client;
             GetClientRect(handle_, &client);
             Paint(dc.get(), client);
-            PaintWindowless(dc.get(), dc.Area());
+            if (host_) host_->Paint(dc.get(), dc.Area());
         }
         return true;
     case WM_ERASEBKGND:
@@ -355,9 +380,11 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
         return true;
     case WM_KILLFOCUS: {
         Result = DefaultHandler(Msg, WParam, LParam);
-        // Leaving the control for another one of its form; not a switch to another window.
-        TControl* next = FromHandle(reinterpret_cast<HWND>(WParam));
-        if (OnExit && next && next->ParentForm() == ParentForm()) SafeCall([&] { OnExit(this); });
+        // Leaving the control for any window inside its own top-level window (a tab control or
+        // the page itself included); not a switch to another window.
+        const HWND next = reinterpret_cast<HWND>(WParam);
+        if (OnExit && next && GetAncestor(next, GA_ROOT) == GetAncestor(handle_, GA_ROOT))
+            SafeCall([&] { OnExit(this); });
         return true;
     }
     default:
@@ -375,95 +402,6 @@ void TControl::TrackMouseInside() {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
     TrackMouseEvent(&track);
     MouseEnter();
-}
-
-void TControl::SetHovered(TControl* Child) {
-    if (hovered_ == Child) return;
-    if (hovered_) {
-        hovered_->mouseInside_ = false;
-        hovered_->MouseLeave();
-    }
-    hovered_ = Child;
-    if (hovered_) {
-        hovered_->mouseInside_ = true;
-        hovered_->MouseEnter();
-    }
-}
-
-// The mouse messages of this window that belong to a windowless child: the one holding the
-// mouse, else the one under the pointer (a disabled one swallows them). The child gets them in
-// its own coordinates; this window's default handling follows, so that a right button's
-// release still becomes WM_CONTEXTMENU, which then opens the child's menu.
-bool TControl::RouteToWindowless(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
-    switch (Msg) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        break;
-    case WM_MOUSELEAVE:
-        SetHovered(nullptr);
-        return false;
-    case WM_CAPTURECHANGED:
-        if (TControl* holder = std::exchange(captured_, nullptr)) {
-            LRESULT ignored = 0;
-            holder->WndProc(Msg, WParam, LParam, ignored);
-        }
-        return false;
-    case WM_CONTEXTMENU: {
-        if (LParam == -1) return false;
-        POINT at{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-        ScreenToClient(handle_, &at);
-        TControl* child = ControlAt(at.x, at.y);
-        if (!child || !child->enabled_) return false;
-        child->HandleContextMenu(LParam);
-        return true;
-    }
-    case WM_SETCURSOR: {
-        POINT at;
-        GetCursorPos(&at);
-        ScreenToClient(handle_, &at);
-        TControl* child = ControlAt(at.x, at.y);
-        return child && child->WndProc(Msg, WParam, LParam, Result);
-    }
-    default:
-        return false;
-    }
-    const int x = GET_X_LPARAM(LParam), y = GET_Y_LPARAM(LParam);
-    TControl* under = ControlAt(x, y);
-    if (Msg == WM_MOUSEMOVE) {
-        TrackMouseInside();
-        SetHovered(under && under->enabled_ ? under : nullptr);
-    }
-    TControl* target = captured_ ? captured_ : under;
-    if (!target) return false;
-    if (target->enabled_) {
-        const LPARAM local = MAKELPARAM(x - target->bounds_.Left, y - target->bounds_.Top);
-        LRESULT ignored = 0;
-        target->WndProc(Msg, WParam, local, ignored);
-    }
-    Result = DefaultHandler(Msg, WParam, LParam);
-    return true;
-}
-
-void TControl::PaintWindowless(HDC DC, const RECT& Area) {
-    for (TControl* child : controls_) {
-        if (!child->windowless_ || !child->visible_) continue;
-        const RECT r = child->BoundsRect();
-        RECT common;
-        if (!IntersectRect(&common, &r, &Area)) continue;
-        const int saved = SaveDC(DC);
-        IntersectClipRect(DC, r.left, r.top, r.right, r.bottom);
-        OffsetViewportOrgEx(DC, r.left, r.top, nullptr);
-        child->Paint(DC, RECT{0, 0, r.right - r.left, r.bottom - r.top});
-        RestoreDC(DC, saved);
-    }
 }
 
 bool TControl::HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam) {

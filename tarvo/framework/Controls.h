@@ -1,12 +1,12 @@
 // Controls: one window per control, its events dispatched through one window procedure. A parent
 // reflects the notifications of its children (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
 // WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object. A windowless
-// control has no window: its parent paints it, hands it the mouse messages over its area (or
-// all of them while it holds the mouse), tracks the pointer's entering and leaving, and keeps
-// its hint as an area of the parent's window.
+// control (TGraphicControl) has no window: the host of its parent's window paints it, hands it
+// the mouse and keeps its hint (framework/WindowlessHost.h).
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +18,10 @@
 
 namespace fw {
 
+class TControl;
 class TPopupMenu;
 class TForm;
+class TWindowlessHost;
 
 enum class TAlign { alNone, alClient };
 
@@ -27,6 +29,15 @@ enum class TCursor { crDefault, crHandPoint };
 
 struct TRectI {
     int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Where a control goes when it is made: its parent, its bounds in the parent's client area and
+// its place among its siblings in the tab order (-1: none). Every kind's creation arguments
+// start with one.
+struct TPlacement {
+    TControl* Parent = nullptr;
+    TRectI Bounds = {};
+    int TabOrder = -1;
 };
 
 class TControl : public TComponent {
@@ -122,7 +133,7 @@ protected:
         DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
         DWORD ExStyle = 0;
         HWND WndParent = nullptr;
-        bool Windowless = false;             // no window: the parent paints it and hands it the mouse
+        bool Windowless = false;             // no window: see TGraphicControl
     };
     virtual void CreateParams(TCreateParams& Params);
     // Runs once the window of a control exists: for settings that need the window.
@@ -140,6 +151,8 @@ protected:
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Puts the control at its place, which makes its window.
+    void Place(const TPlacement& At);
     // Makes the window from the given parameters (a form's constructor calls it directly).
     void CreateWindowFrom(TCreateParams& Params);
     HFONT FontHandle() const { return fontHandle_.get(); }
@@ -151,14 +164,15 @@ protected:
     bool HasMouseCapture() const;
 
 private:
+    friend class TWindowlessHost;
+
     static LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam);
     bool HandleContextMenu(LPARAM LParam);
     bool HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam);
     void TrackMouseInside();
-    bool RouteToWindowless(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
-    void SetHovered(TControl* Child);
-    void PaintWindowless(HDC DC, const RECT& Area);
+    // The host of this window's windowless children, made with the first of them.
+    TWindowlessHost& Host();
     // The window that shows the control: its own, or its parent's for a windowless one.
     HWND HostHandle() const;
     // The control's bounds in its parent's client coordinates.
@@ -174,8 +188,7 @@ private:
     HWND handle_ = nullptr;
     WNDPROC defWndProc_ = nullptr;  // the class procedure of a subclassed standard control
     bool windowless_ = false;
-    TControl* captured_ = nullptr;  // the windowless child holding the mouse
-    TControl* hovered_ = nullptr;   // the windowless child under the pointer
+    std::unique_ptr<TWindowlessHost> host_;
     int id_;
     TControl* parent_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
@@ -195,6 +208,17 @@ private:
     bool mouseInside_ = false;
     int tabOrder_ = -1;
     std::unordered_map<UINT, std::function<void(TMessage&)>> messageHandlers_;
+};
+
+// A control without a window of its own: its parent's window shows it, hands it the mouse over
+// its area (or all of it while it holds the mouse), tracks the pointer's entering and leaving,
+// and keeps its hint as an area of that window.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
 };
 
 // Registers a window class of the framework once per process; throws on failure.

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/ErrorText.h"
+#include "text/ErrorText.h"
 #include "framework/Application.h"
 #include "framework/Exception.h"
 
@@ -34,7 +34,7 @@ void HandleException() noexcept {
         if (Application)
             Application->ShowException(message);
         else
-            MessageBoxW(nullptr, core::ErrorBoxText(message).c_str(), nullptr, MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, text::ErrorBoxText(message).c_str(), nullptr, MB_OK | MB_ICONERROR);
     } catch (...) {
     }
 }

@@ -4,6 +4,10 @@ namespace fw {
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {}
 
+TImage::TImage(TComponent* AOwner, const TPlacement& At) : TImage(AOwner) {
+    Place(At);
+}
+
 void TImage::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.OwnClassName = L"TImage";

@@ -10,10 +10,10 @@ namespace fw {
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
+    TImage(TComponent* AOwner, const TPlacement& At);
 
     // The control takes the picture's size.
     void SetPicture(TPicture APicture);
-    bool HasPicture() const { return picture_.has_value(); }
 
 protected:
     void CreateParams(TCreateParams& Params) override;

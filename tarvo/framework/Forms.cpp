@@ -1,6 +1,7 @@
 #include "framework/Forms.h"
 
 #include "framework/Dispatch.h"
+#include "framework/ScopeExit.h"
 
 namespace fw {
 
@@ -22,6 +23,7 @@ TForm::TForm(TComponent* AOwner, TFormParams AParams)
     SetBounds(params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top);
     CreateWindowFrom(cp);
     hints_.SetOwner(Handle());
+    if (Application) hints_.SetPause(Application->HintPause());
     if (params_.Icon) {
         SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(params_.Icon));
         SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(params_.Icon));
@@ -97,13 +99,10 @@ void TForm::Show() {
 TModalResult TForm::ShowModal() {
     if (modal_ || IsWindowVisible(Handle())) throw Exception(L"Cannot make a visible window modal");
     AfterConstruction();
-    struct Restore {
-        TForm* Form;
-        ~Restore() {
-            ShowWindow(Form->Handle(), SW_HIDE);
-            Form->modal_ = false;
-        }
-    } restore{this};
+    ScopeExit restore([this] {
+        ShowWindow(Handle(), SW_HIDE);
+        modal_ = false;
+    });
     // Declared after the restore step: the others are enabled before this one hides, so the
     // activation goes back to them.
     TTaskWindowsDisabled disabled(Handle());
@@ -161,7 +160,6 @@ void TForm::SetShowHint(bool AShowHint) {
 void TForm::SetHintTool(const THintTool& Tool, const std::wstring& Text) {
     hints_.SetTool(Tool, Text);
     hints_.SetActive(showHint_);
-    if (Application) hints_.SetPause(Application->HintPause());
 }
 
 void TForm::RemoveHintTool(const THintTool& Tool) {

@@ -16,6 +16,7 @@ inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
 inline void DeleteMemoryDC(HDC h) { DeleteDC(h); }
 inline void DestroyImageList(HIMAGELIST h) { ImageList_Destroy(h); }
 inline void FreeIdList(PIDLIST_ABSOLUTE h) { CoTaskMemFree(h); }
+inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
 inline void CloseFind(HANDLE h) {
     if (h != INVALID_HANDLE_VALUE) FindClose(h);
 }
@@ -38,6 +39,7 @@ using UniqueIcon = UniqueHandleOf<HICON, DestroyIconHandle>;
 using UniqueMemoryDC = UniqueHandleOf<HDC, DeleteMemoryDC>;
 using UniqueImageList = UniqueHandleOf<HIMAGELIST, DestroyImageList>;
 using UniqueIdList = UniqueHandleOf<PIDLIST_ABSOLUTE, FreeIdList>;
+using UniqueKernelHandle = UniqueHandleOf<HANDLE, CloseKernelHandle>;
 
 // A screen device context for the duration of a scope.
 class ScreenDC {

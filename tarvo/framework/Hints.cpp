@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -22,6 +24,11 @@ TOOLINFOW ToolInfo(HWND owner, const THintTool& tool) {
     return info;
 }
 
+// The tooltip takes a delay as 16 bits; a longer pause is held at the longest it can wait.
+LPARAM InitialDelay(UINT Milliseconds) {
+    return MAKELPARAM(std::min<UINT>(Milliseconds, 0xFFFF), 0);
+}
+
 }  // namespace
 
 THintWindow::~THintWindow() {
@@ -35,7 +42,7 @@ void THintWindow::CreateTip() {
     if (!tip_) return;
     // A maximum width makes the tooltip break lines at CR LF.
     SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
-    SendMessageW(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(pause_, 0));
+    SendMessageW(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, InitialDelay(pause_));
     SendMessageW(tip_, TTM_ACTIVATE, active_, 0);
 }
 
@@ -72,7 +79,7 @@ void THintWindow::SetActive(bool Active) {
 
 void THintWindow::SetPause(UINT Milliseconds) {
     pause_ = Milliseconds;
-    if (tip_) SendMessageW(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(Milliseconds, 0));
+    if (tip_) SendMessageW(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, InitialDelay(Milliseconds));
 }
 
 }  // namespace fw

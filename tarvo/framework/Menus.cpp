@@ -9,6 +9,11 @@ namespace fw {
 TMenuItem::TMenuItem(TComponent* AOwner, std::wstring ACaption)
     : TComponent(AOwner), Caption(std::move(ACaption)) {}
 
+TMenuItem::TMenuItem(TComponent* AOwner, const TMenuItemArgs& Args) : TMenuItem(AOwner, Args.Caption) {
+    OnClick = Args.OnClick;
+    if (Args.Menu) Args.Menu->Add(this);
+}
+
 void TMenuItem::Click() {
     if (OnClick) OnClick(this);
 }

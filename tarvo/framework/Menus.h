@@ -7,9 +7,18 @@
 
 namespace fw {
 
+class TPopupMenu;
+
+struct TMenuItemArgs {
+    TPopupMenu* Menu = nullptr;  // the item goes after the menu's others
+    std::wstring Caption = {};   // "-" is a separator line
+    TNotifyEvent OnClick = {};
+};
+
 class TMenuItem : public TComponent {
 public:
     TMenuItem(TComponent* AOwner, std::wstring ACaption);
+    TMenuItem(TComponent* AOwner, const TMenuItemArgs& Args);
 
     std::wstring Caption;  // "-" is a separator line
     bool Visible = true;

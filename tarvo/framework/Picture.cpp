@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "framework/Exception.h"
 #include "framework/Handles.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void Fail(const wchar_t* step, HRESULT hr) {
     throw Exception(std::wstring(L"The picture cannot be decoded: ") + step + L" failed with 0x" +
-                    core::HexText(static_cast<uint32_t>(hr), 8));
+                    text::HexText(static_cast<uint32_t>(hr), 8));
 }
 
 void Check(HRESULT hr, const wchar_t* step) {

@@ -21,7 +21,6 @@ public:
     bool Found() const { return found_; }
     bool Next();
     const wchar_t* Name() const { return data_.cFileName; }
-    DWORD Attributes() const { return data_.dwFileAttributes; }
 
 private:
     WIN32_FIND_DATAW data_{};  // before the handle: the search fills it as it starts

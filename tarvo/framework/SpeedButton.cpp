@@ -1,5 +1,7 @@
 #include "framework/SpeedButton.h"
 
+#include <utility>
+
 #include "framework/Dispatch.h"
 
 namespace fw {
@@ -10,11 +12,11 @@ constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {}
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
-void TSpeedButton::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
-    Params.Windowless = true;
+TSpeedButton::TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick) : TSpeedButton(AOwner) {
+    Place(At);
+    OnClick = std::move(AOnClick);
 }
 
 void TSpeedButton::SetFlat(bool AFlat) {
@@ -46,10 +48,11 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         SetMouseCapture();
+        anyHeld_ = true;
         if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) leftHeld_ = true;
         drawnDown_ = Down();
         Invalidate();
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
@@ -57,26 +60,32 @@ bool TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         const bool click = Msg == WM_LBUTTONUP && Down();
         // Let go before the events run: their handlers may open windows of their own.
         if (Msg == WM_LBUTTONUP) leftHeld_ = false;
-        if (!(WParam & kAnyButton)) ReleaseMouseCapture();
+        if (!(WParam & kAnyButton)) {
+            anyHeld_ = false;
+            ReleaseMouseCapture();
+        }
         drawnDown_ = false;
         Invalidate();
-        const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);
+        const bool handled = TGraphicControl::WndProc(Msg, WParam, LParam, Result);
         if (click) SafeCall([this] { Click(); });
         return handled;
     }
-    case WM_CAPTURECHANGED:
+    case WM_CAPTURECHANGED: {
+        const bool lost = std::exchange(anyHeld_, false);
         leftHeld_ = false;
         drawnDown_ = false;
         Invalidate();
+        if (lost && OnMouseCaptureLost) SafeCall([this] { OnMouseCaptureLost(this); });
         return false;
+    }
     case WM_MOUSEMOVE:
         if (leftHeld_ && Down() != drawnDown_) {
             drawnDown_ = !drawnDown_;
             Invalidate();
         }
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     default:
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TGraphicControl::WndProc(Msg, WParam, LParam, Result);
     }
 }
 

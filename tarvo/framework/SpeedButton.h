@@ -9,9 +9,10 @@ namespace fw {
 // release, so the release reaches it wherever the pointer is; it is drawn down while the left
 // button is held over it, and a left press released over it is a click (OnClick, after
 // OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent.
-class TSpeedButton : public TControl {
+class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
+    TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick);
 
     // Flat: no frame except while the pointer is over the button or it is down; otherwise a
     // raised button frame.
@@ -30,8 +31,11 @@ public:
     void SetFocusMark(bool AShown);
     bool FocusMark() const { return focusMark_; }
 
+    // The mouse was taken from the button between a press and its release (another window
+    // took it, or it was let go): no mouse-up follows.
+    TNotifyEvent OnMouseCaptureLost;
+
 protected:
-    void CreateParams(TCreateParams& Params) override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
     void Paint(HDC DC, const RECT& Client) override;
     void MouseEnter() override;
@@ -43,6 +47,7 @@ private:
     TBitmap glyph_;
     bool flat_ = false;
     bool leftHeld_ = false;  // pressed on this button and not yet released
+    bool anyHeld_ = false;   // some mouse button pressed on it, not all of them released yet
     bool drawnDown_ = false;
     bool focusMark_ = false;
 };

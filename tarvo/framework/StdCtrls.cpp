@@ -1,6 +1,6 @@
 #include "framework/StdCtrls.h"
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "framework/Exception.h"
 
 namespace fw {
@@ -16,6 +16,12 @@ TColor WindowColor() {
 // --- TPanel
 
 TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
+
+TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TPanel(AOwner) {
+    SetBevelOuter(Args.BevelOuter);
+    Place(Args.At);
+    SetAlign(Args.Align);
+}
 
 void TPanel::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -45,6 +51,13 @@ DWORD AlignmentStyle(TAlignment alignment) {
 }  // namespace
 
 TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
+
+TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args) : TStaticText(AOwner) {
+    SetText(Args.Caption);
+    Place(Args.At);
+    SetAlignment(Args.Alignment);
+    SetEnabled(Args.Enabled);
+}
 
 void TStaticText::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -102,6 +115,14 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TControl(AOwner) {
     SetTabStop(true);
 }
 
+TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TCheckBox(AOwner) {
+    SetText(Args.Caption);
+    Place(Args.At);
+    SetChecked(Args.Checked);
+    SetEnabled(Args.Enabled);
+    OnClick = Args.OnClick;
+}
+
 void TCheckBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"BUTTON";
@@ -138,6 +159,11 @@ TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
     SetColor(WindowColor());
 }
 
+TEdit::TEdit(TComponent* AOwner, const TEditArgs& Args) : TEdit(AOwner) {
+    Place(Args.At);
+    OnExit = Args.OnExit;
+}
+
 void TEdit::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
     Params.ClassName = L"EDIT";
@@ -165,7 +191,7 @@ const std::wstring& TItems::Strings(int Index) const {
 
 void TItems::CheckIndex(int Index, int Limit) const {
     if (Index < 0 || Index > Limit)
-        throw Exception(L"List index out of bounds (" + core::DecimalText(Index) + L")");
+        throw Exception(L"List index out of bounds (" + text::DecimalText(Index) + L")");
 }
 
 void TItems::Add(const std::wstring& S) {
@@ -224,7 +250,7 @@ int TListControl::ItemIndex() const {
 
 void TListControl::SetItemIndex(int AIndex) {
     if (AIndex < -1 || AIndex >= Items.Count())
-        throw Exception(L"List index out of bounds (" + core::DecimalText(AIndex) + L")");
+        throw Exception(L"List index out of bounds (" + text::DecimalText(AIndex) + L")");
     itemIndex_ = AIndex;
     if (Handle()) SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(AIndex), 0);
 }
@@ -239,6 +265,11 @@ void TListControl::SetItemHeight(int AHeight) {
 TListBox::TListBox(TComponent* AOwner)
     : TListControl(AOwner, {{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT},
                             LB_GETCURSEL, LB_SETCURSEL, LB_SETITEMHEIGHT}) {}
+
+TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args) : TListBox(AOwner) {
+    if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
+    Place(Args.At);
+}
 
 void TListBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);
@@ -259,6 +290,14 @@ constexpr int kDropDownCount = 8;
 TComboBox::TComboBox(TComponent* AOwner)
     : TListControl(AOwner, {{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT},
                             CB_GETCURSEL, CB_SETCURSEL, CB_SETITEMHEIGHT}) {}
+
+TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args) : TComboBox(AOwner) {
+    SetStyle(Args.Style);
+    if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
+    Place(Args.At);
+    for (const std::wstring& item : Args.Items) Items.Add(item);
+    OnChange = Args.OnChange;
+}
 
 void TComboBox::CreateParams(TCreateParams& Params) {
     TControl::CreateParams(Params);

@@ -9,9 +9,16 @@ namespace fw {
 
 enum class TBevelCut { bvNone, bvRaised };
 
+struct TPanelArgs {
+    TPlacement At;
+    TBevelCut BevelOuter = TBevelCut::bvRaised;
+    TAlign Align = TAlign::alNone;
+};
+
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* AOwner);
+    TPanel(TComponent* AOwner, const TPanelArgs& Args);
 
     void SetBevelOuter(TBevelCut ABevel);
     TBevelCut BevelOuter() const { return bevelOuter_; }
@@ -26,11 +33,19 @@ private:
 
 enum class TAlignment { taLeftJustify, taCenter };
 
+struct TStaticTextArgs {
+    TPlacement At;
+    std::wstring Caption = {};
+    TAlignment Alignment = TAlignment::taLeftJustify;
+    bool Enabled = true;
+};
+
 // A text; with a fixed size it wraps at word breaks. Greyed while disabled. A click raises
 // OnClick.
 class TStaticText : public TControl {
 public:
     explicit TStaticText(TComponent* AOwner);
+    TStaticText(TComponent* AOwner, const TStaticTextArgs& Args);
 
     void SetAlignment(TAlignment AAlignment);
     TAlignment Alignment() const { return alignment_; }
@@ -51,9 +66,18 @@ private:
     bool autoSize_ = false;
 };
 
+struct TCheckBoxArgs {
+    TPlacement At;
+    std::wstring Caption = {};
+    bool Checked = false;
+    bool Enabled = true;
+    TNotifyEvent OnClick = {};
+};
+
 class TCheckBox : public TControl {
 public:
     explicit TCheckBox(TComponent* AOwner);
+    TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args);
 
     bool Checked() const;
     // Raises OnClick when, and only when, the state changes, as a user's click does.
@@ -68,10 +92,16 @@ private:
     bool checked_ = false;
 };
 
+struct TEditArgs {
+    TPlacement At;
+    TNotifyEvent OnExit = {};
+};
+
 // A one-line edit without a length limit.
 class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* AOwner);
+    TEdit(TComponent* AOwner, const TEditArgs& Args);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -131,10 +161,16 @@ private:
     int itemHeight_ = 0;
 };
 
+struct TListBoxArgs {
+    TPlacement At;
+    int ItemHeight = 0;  // 0: the system's
+};
+
 // Single selection, unsorted.
 class TListBox : public TListControl {
 public:
     explicit TListBox(TComponent* AOwner);
+    TListBox(TComponent* AOwner, const TListBoxArgs& Args);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -142,10 +178,19 @@ protected:
 
 enum class TComboBoxStyle { csDropDownList, csOwnerDrawFixed };
 
+struct TComboBoxArgs {
+    TPlacement At;
+    TComboBoxStyle Style = TComboBoxStyle::csDropDownList;
+    int ItemHeight = 0;  // 0: the system's
+    std::vector<std::wstring> Items = {};
+    TNotifyEvent OnChange = {};
+};
+
 // A drop-down list without an edit field. Owner-drawn fixed items are drawn as plain text.
 class TComboBox : public TListControl {
 public:
     explicit TComboBox(TComponent* AOwner);
+    TComboBox(TComponent* AOwner, const TComboBoxArgs& Args);
 
     // Takes effect when the window is made (SetParent).
     void SetStyle(TComboBoxStyle AStyle) { style_ = AStyle; }

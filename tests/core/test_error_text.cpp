@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ErrorText.h"
+#include "text/ErrorText.h"
 
 TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersThatSortAfterIt) {
     const struct {
@@ -15,5 +15,5 @@ TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersThatSortAfterIt) {
         {L"Ends with a bang!", L"Ends with a bang!"},
         {L"Не удалось", L"Не удалось."},
     };
-    for (const auto& c : cases) EXPECT_EQ(core::ErrorBoxText(c.message), c.shown);
+    for (const auto& c : cases) EXPECT_EQ(text::ErrorBoxText(c.message), c.shown);
 }

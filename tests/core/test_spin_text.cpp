@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SpinText.h"
+#include "text/SpinText.h"
 
 TEST(SpinValue, ClampsAnIntegerAndReadsAnyOtherTextAsTheMinimum) {
     const struct {
@@ -34,7 +34,7 @@ TEST(SpinValue, ClampsAnIntegerAndReadsAnyOtherTextAsTheMinimum) {
         {L"١٢", 5, 20000, 5},  // digits of another script are no decimal digits here
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::SpinValue(c.text, c.min, c.max), c.value) << "case " << (&c - cases);
+        EXPECT_EQ(text::SpinValue(c.text, c.min, c.max), c.value) << "case " << (&c - cases);
 }
 
 TEST(SpinAcceptsChar, TakesControlCharactersDigitsSignsAndTheDecimalSeparatorOnly) {
@@ -57,5 +57,5 @@ TEST(SpinAcceptsChar, TakesControlCharactersDigitsSignsAndTheDecimalSeparatorOnl
         {L'\t', L",", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(core::SpinAcceptsChar(c.ch, c.separator), c.accepted) << "case " << (&c - cases);
+        EXPECT_EQ(text::SpinAcceptsChar(c.ch, c.separator), c.accepted) << "case " << (&c - cases);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,20 @@ TEST(StripLeft, PlacesTheStripForEachAlignmentWithoutClamping) {
     for (const AlignCase& c : cases)
         EXPECT_EQ(core::StripLeft(c.align, c.panelWidth, c.stripWidth, c.leftBtn, k96), c.left)
             << "align " << c.align << " W " << c.panelWidth << " S " << c.stripWidth;
+}
+
+// Stored settings may hold any 32-bit value: the left edge is computed wide and saturated to what
+// a window's coordinates hold.
+TEST(StripLeft, ExtremeSettingsSaturateInsteadOfOverflowing) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    const AlignCase cases[] = {
+        {3, 1024, 230, kMax, 32767},        {3, 1024, 230, kMax - 100, 32767}, {3, 1024, 230, kMin, -32768},
+        {4, 1024, 230, kMin, 32767},        {4, 1024, 230, kMax, -32768},      {3, 1024, 230, 20000, 20128},
+        {4, 1024, 230, -20000, 20794},      {1, kMax, 0, 0, 32767},            {2, kMin, kMax, 0, -32768},
+    };
+    for (const AlignCase& c : cases)
+        EXPECT_EQ(core::StripLeft(c.align, c.panelWidth, c.stripWidth, c.leftBtn, k96), c.left)
+            << "align " << c.align << " W " << c.panelWidth << " S " << c.stripWidth << " LeftBtn " << c.leftBtn;
 }
 
 }  // namespace

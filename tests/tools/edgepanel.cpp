@@ -10,10 +10,12 @@
 #include <cwchar>
 #include <string>
 
+#include "edgewatch/EdgeRecord.h"
+
 namespace {
 
-constexpr UINT kShowPanel = WM_USER + 100;
-constexpr UINT kHidePanel = WM_USER + 101;
+using edgewatch::WM_HIDEPANEL;
+using edgewatch::WM_SHOWPANEL;
 constexpr UINT_PTR kLifetimeTimer = 1;
 
 // Writes one whole line at once, so a reader sees it while the program still runs.
@@ -26,10 +28,10 @@ void Print(const std::string& line) {
 
 LRESULT CALLBACK PanelProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case kShowPanel:
+    case WM_SHOWPANEL:
         Print("show");
         return 0;
-    case kHidePanel:
+    case WM_HIDEPANEL:
         Print("hide");
         return 0;
     case WM_TIMER:

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "edgewatch/EdgeRecord.h"
+
 namespace {
 
 constexpr int kDone = 0;
@@ -190,8 +192,8 @@ constexpr MessageName kMessages[] = {
     {L"WM_COMMAND", WM_COMMAND},
     {L"WM_SYSCOMMAND", WM_SYSCOMMAND},
     {L"WM_ACTIVATEAPP", WM_ACTIVATEAPP},
-    {L"WM_SHOWPANEL", WM_USER + 100},
-    {L"WM_HIDEPANEL", WM_USER + 101},
+    {L"WM_SHOWPANEL", edgewatch::WM_SHOWPANEL},
+    {L"WM_HIDEPANEL", edgewatch::WM_HIDEPANEL},
 };
 
 UINT MessageId(const std::wstring& text)

@@ -18,15 +18,6 @@
 #include "framework/SpeedButton.h"
 #include "tests/tools/ShortcutFiles.h"
 
-class CatalogTest;
-
-// The panel window with the fixture's replacements in place before its creation handler runs.
-class TTestPanel : public TMainFrm {
-public:
-    explicit TTestPanel(fw::TComponent* AOwner);
-    static inline CatalogTest* Fixture = nullptr;
-};
-
 class CatalogTest : public PanelTest {
 protected:
     // A link object's resolve step that fails, as on Windows, when the link's target is gone.
@@ -43,11 +34,14 @@ protected:
         folder = std::wstring(temp) + L"lumio-catalog-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                  std::to_wstring(GetTickCount());
         ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-        TTestPanel::Fixture = this;
+        world.emplace(TOutsideWorld{
+            .InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
+            .ResolveShortcut = [this](fw::TShellLinkReader& Link,
+                                      const std::wstring& Path) { return resolve ? resolve(Link, Path) : Link.Resolve(); },
+        });
     }
 
     void TearDown() override {
-        TTestPanel::Fixture = nullptr;
         // The form goes with the application; its close is not run.
         DeleteFolder(folder);
         PanelTest::TearDown();
@@ -67,9 +61,8 @@ protected:
     void StartPanel() {
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
-        TTestPanel* panel = nullptr;
-        app.CreateForm(panel);
-        MainFrm = form = panel;
+        app.CreateForm(MainFrm);
+        form = MainFrm;
     }
 
     // Writes the settings key's values for the next start.
@@ -147,20 +140,9 @@ protected:
 
     fw::ComScope com;
     std::wstring folder;
-    // The resolve step that panels made from now on use; null: the link object's own.
+    // The resolve step of the shortcut scans from now on; null: the link object's own.
     std::function<bool(fw::TShellLinkReader&, const std::wstring&)> resolve;
-
-    friend class TTestPanel;
 };
-
-inline TTestPanel::TTestPanel(fw::TComponent* AOwner) : TMainFrm(AOwner) {
-    CatalogTest* fixture = Fixture;
-    InstallHook = [fixture](HWND Wnd, int Height) {
-        fixture->hookCalls.push_back({Wnd, Height});
-        return fixture->hookResult;
-    };
-    if (fixture->resolve) ResolveShortcut = fixture->resolve;
-}
 
 // The colour of the pixel (X, Y) of an icon drawn at 16 x 16 on white.
 inline COLORREF IconPixel(HICON Icon, int X, int Y) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "framework/Forms.h"
 
 class PanelTest : public testing::Test {
@@ -28,12 +30,15 @@ protected:
         ForgetStoredState();
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
+        world.emplace(TOutsideWorld{.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); }});
         app.CreateForm(MainFrm);
         form = MainFrm;
-        form->InstallHook = [this](HWND Wnd, int Height) {
-            hookCalls.push_back({Wnd, Height});
-            return hookResult;
-        };
+    }
+
+    // The hook installation that the panel gets: noted, and answered with hookResult.
+    bool RecordHook(HWND Wnd, int Height) {
+        hookCalls.push_back({Wnd, Height});
+        return hookResult;
     }
 
     void TearDown() override { ForgetStoredState(); }
@@ -51,6 +56,8 @@ protected:
 
     void Send(UINT Msg) { SendMessageW(form->Handle(), Msg, 0, 0); }
 
+    // The outside world of the forms the case makes; it outlives them.
+    std::optional<TWorldOverride> world;
     fw::TApplication app;
     TMainFrm* form = nullptr;
     std::vector<HookCall> hookCalls;

@@ -9,6 +9,7 @@
 
 #include "About.h"
 #include "FormFixture.h"
+#include "OutsideWorld.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ class AboutTest : public FormTest {
 protected:
     TAboutFrm* NewAbout() {
         AboutFrm = new TAboutFrm(&app);
-        AboutFrm->OpenLink = [this](HWND owner, const std::wstring& link) { opened.push_back({owner, link}); };
         return AboutFrm;
     }
     void TearDown() override {
@@ -36,6 +36,8 @@ protected:
         std::wstring Link;
     };
     std::vector<Opened> opened;
+    TWorldOverride links{TOutsideWorld{
+        .OpenLink = [this](HWND owner, const std::wstring& link) { opened.push_back({owner, link}); }}};
 };
 
 TEST_F(AboutTest, ShowsTheVersionOfTheProgramFileAndNothingForAFileWithoutOne) {
@@ -48,8 +50,8 @@ TEST_F(AboutTest, ShowsTheVersionOfTheProgramFileAndNothingForAFileWithoutOne) {
         {BesideThisProgram(L"no-such-file.exe"), L""},
     };
     for (const auto& c : cases) {
+        TWorldOverride program(TOutsideWorld{.ProgramPath = [&] { return c.file; }});
         TAboutFrm* about = NewAbout();
-        about->ProgramFile = c.file;
         about->AfterConstruction();
         EXPECT_EQ(about->VerSt->Text(), c.label);
         delete about;

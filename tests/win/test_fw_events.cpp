@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormFixture.h"
@@ -68,6 +71,35 @@ TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) 
     }
 }
 
+// The tooltip takes its pause as 16 bits: a longer one waits the longest it can, not the rest of
+// a division by 65,536. Forms made after the change take it too.
+TEST_F(EventsTest, AHintPauseBeyondWhatTheTooltipHoldsIsItsLongestNotAWrappedOne) {
+    const auto formWithAHint = [this] {
+        fw::TForm* form = NewForm();
+        auto* button = new fw::TButton(form);
+        button->SetBounds(20, 20, 120, 30);
+        button->SetHint(L"Ярлык");
+        button->SetParent(form);
+        return form;
+    };
+    const auto initialDelay = [](fw::TForm* form) {
+        return SendMessageW(form->HintHandle(), TTM_GETDELAYTIME, TTDT_INITIAL, 0);
+    };
+    fw::TForm* form = formWithAHint();
+    const struct {
+        UINT pause;
+        LRESULT initial;
+    } cases[] = {{70000, 65535}, {65536, 65535}, {65535, 65535}, {UINT_MAX, 65535}, {700, 700}, {0, 0}};
+    for (const auto& c : cases) {
+        app.SetHintPause(c.pause);
+        EXPECT_EQ(app.HintPause(), c.pause);
+        EXPECT_EQ(initialDelay(form), c.initial) << c.pause;
+        fw::TForm* later = formWithAHint();
+        EXPECT_EQ(initialDelay(later), c.initial) << c.pause << ", a form made afterwards";
+        delete later;
+    }
+}
+
 TEST_F(EventsTest, OnExitRunsWhenTheFocusMovesToAnotherControlOfTheSameForm) {
     fw::TForm* form = NewForm();
     fw::TForm* other = NewForm();
@@ -114,6 +146,52 @@ TEST_F(EventsTest, OnIdleRunsWhenTheQueueRunsEmptyInAModalLoopUntilItsComponentG
     idles = 0;
     app.Idle();
     EXPECT_EQ(idles, 0);
+}
+
+// A handler may free another listener, of either event, while the application runs them: the
+// freed one is not run, the others are, and a listener made meanwhile waits for the next round.
+TEST_F(EventsTest, AnIdleOrActivationHandlerMayFreeAnotherListener) {
+    for (const bool idle : {true, false}) {
+        SCOPED_TRACE(idle ? "idle" : "activation");
+        std::vector<std::string> ran;
+        fw::TApplicationEvents* freed = nullptr;
+        fw::TApplicationEvents* made = nullptr;
+        const auto listener = [&](const char* name, std::function<void()> also = {}) {
+            auto* events = new fw::TApplicationEvents(&app);
+            const auto run = [&ran, name, also] {
+                ran.push_back(name);
+                if (also) also();
+            };
+            if (idle)
+                events->OnIdle = [run](fw::TObject*, bool&) { run(); };
+            else
+                events->OnActivate = [run](fw::TObject*) { run(); };
+            return events;
+        };
+        fw::TApplicationEvents* first = listener("first", [&] {
+            delete std::exchange(freed, nullptr);
+            if (!made) made = listener("made");
+        });
+        freed = listener("freed");
+        fw::TApplicationEvents* last = listener("last");
+        const auto round = [&] {
+            if (idle) {
+                app.Idle();
+                return;
+            }
+            app.ActivateApp(false);
+            app.ActivateApp(true);
+            PumpFor(50);
+        };
+        round();
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "last"}));
+        ran.clear();
+        round();
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "last", "made"}));
+        delete first;
+        delete last;
+        delete made;
+    }
 }
 
 TEST_F(EventsTest, APopupMenuKnowsTheControlItWasOpenedOverUntilThatControlGoes) {

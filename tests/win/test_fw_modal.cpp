@@ -148,6 +148,21 @@ TEST_F(ModalFormTest, ClosesWithTheResultOfTheButtonOrKeyThatClosesIt) {
     }
 }
 
+// A panel that runs for months makes and frees controls by the hundred thousand; the dialog
+// manager names a control by the low word of its ID.
+TEST_F(ModalFormTest, EnterFindsOkAfterSeventyThousandControlsWereMadeAndFreed) {
+    for (int i = 0; i < 70000; ++i) delete new fw::TStaticText(nullptr);
+    auto* dialog = new TTestDialog(&app);
+    Stepper steps({Do([&] {
+                      dialog->Edit->SetFocus();
+                      PostKey(dialog->Edit->Handle(), VK_RETURN);
+                  })},
+                  dialog);
+    EXPECT_EQ(dialog->ShowModal(), fw::mrOk);
+    EXPECT_EQ(dialog->Clicks, (std::vector<std::wstring>{L"OK"}));
+    delete dialog;
+}
+
 TEST_F(ModalFormTest, EnterPressesTheDefaultButtonWhileTheFocusStaysInTheEditWhichIsNotLeft) {
     auto* dialog = new TTestDialog(&app);
     int exits = 0;

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "OutsideWorld.h"
 #include "WinTestSupport.h"
 
 namespace {
@@ -55,15 +57,16 @@ protected:
     // The panel with the fixture's shell and clock, shown, and another window of the test's
     // own in the foreground with the keyboard.
     void Start() {
+        shell.emplace(TOutsideWorld{.RunShellRequest =
+                                        [this](SHELLEXECUTEINFOW& r) {
+                                            launched.push_back(r.lpFile ? r.lpFile : L"");
+                                            r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
+                                            return TRUE;
+                                        },
+                                    .ReadTickCount = [this] { return now; },
+                                    .ReadCursorPos = [] { return POINT{600, 600}; }});
         StartPanel();
         form->Show();
-        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
-            launched.push_back(r.lpFile ? r.lpFile : L"");
-            r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
-            return TRUE;
-        };
-        form->ReadTickCount = [this] { return now; };
-        form->ReadCursorPos = [] { return POINT{600, 600}; };
         other = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_TRUE(other);
@@ -109,6 +112,7 @@ protected:
         return marks;
     }
 
+    std::optional<TWorldOverride> shell;
     HWND other = nullptr;
     std::vector<std::wstring> launched;
     uint32_t now = 10000;

@@ -2,6 +2,8 @@
 // replaced: what is launched, when, and what the menu offers over a button.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,15 @@ protected:
         WriteShortcut(L"A.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe"});
         WriteShortcut(L"B.lnk", {.Target = L"C:\\windows\\system32\\notepad.exe", .Arguments = L"b.txt"});
         StoreSetting(L"LnkDir", folder);
+        shell.emplace(TOutsideWorld{.RunShellRequest = [this](SHELLEXECUTEINFOW& r) { return RunShell(r); },
+                                    .ReadTickCount = [this] { return now; },
+                                    .ReadCursorPos = [this] { return pointer; }});
         StartPanel();
         form->Show();
-        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
+    }
+
+    // The shell call of the panel: noted, answered as shellResults say, taking shellBusyMs.
+    BOOL RunShell(SHELLEXECUTEINFOW& r) {
             requests.push_back({r.cbSize, r.fMask, r.lpVerb ? r.lpVerb : L"", r.lpFile ? r.lpFile : L"", r.nShow});
             const bool ok = shellResults.empty() || shellResults[(requests.size() - 1) % shellResults.size()];
             r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ok ? 42 : 2));
@@ -54,9 +62,6 @@ protected:
             }
             now += shellBusyMs;
             return ok ? TRUE : FALSE;
-        };
-        form->ReadTickCount = [this] { return now; };
-        form->ReadCursorPos = [this] { return pointer; };
     }
 
     fw::TSpeedButton* ButtonOf(char Name) const {
@@ -74,6 +79,7 @@ protected:
         SendMessageW(form->BtnsPanel->Handle(), Up, 0, at);
     }
 
+    std::optional<TWorldOverride> shell;
     std::vector<Request> requests;
     std::vector<bool> shellResults;  // per call, round and round; empty: every call succeeds
     std::vector<HANDLE> processes;
@@ -151,6 +157,32 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
         }
         EXPECT_EQ(launched, s.launched);
     }
+}
+
+// The mouse taken from a pressed button before its release, and the release landing off every
+// button: the button is no longer held, and the bar may hide again.
+TEST_F(LaunchTest, AButtonThatLosesTheMouseBeforeItsReleaseIsNoLongerHeld) {
+    fw::TSpeedButton* button = ButtonOf('A');
+    ASSERT_NE(button, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> take;
+    } cases[] = {{"another window takes the mouse", [this] { SetCapture(form->Handle()); }},
+                 {"the mouse is let go", [] { ReleaseCapture(); }}};
+    for (const auto& c : cases) {
+        form->Animated = false;
+        SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+        SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(button->Left() + 11, button->Top() + 11));
+        ASSERT_TRUE(form->BtnPressed) << c.how;
+        c.take();
+        SendMessageW(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        ReleaseCapture();
+        EXPECT_FALSE(form->BtnPressed) << c.how;
+        SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+        EXPECT_EQ(form->Top(), -form->ClientHeight()) << c.how;
+    }
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHandle) {
@@ -259,16 +291,17 @@ TEST_F(CatalogTest, AShortcutBeyondMaxPathLaunchesOrItsMessageSaysWhy) {
 
     std::vector<std::wstring> handed;
     bool launched = false;
-    form->RunShellRequest = [&](SHELLEXECUTEINFOW& Request) {
-        handed.push_back(Request.lpFile);
-        const BOOL ok = ShellExecuteExW(&Request);
-        if (ok && Request.hProcess) TerminateProcess(Request.hProcess, 0);
-        launched = launched || fw::ShellRequestSucceeded(Request);
-        return ok;
-    };
     fw::TSpeedButton* button = Buttons()[0];
     const RECT onScreen = button->ScreenRect();
-    form->ReadCursorPos = [&] { return POINT{onScreen.left + 5, onScreen.top + 5}; };
+    TWorldOverride shell(TOutsideWorld{.RunShellRequest =
+                                           [&](SHELLEXECUTEINFOW& Request) {
+                                               handed.push_back(Request.lpFile);
+                                               const BOOL ok = ShellExecuteExW(&Request);
+                                               if (ok && Request.hProcess) TerminateProcess(Request.hProcess, 0);
+                                               launched = launched || fw::ShellRequestSucceeded(Request);
+                                               return ok;
+                                           },
+                                       .ReadCursorPos = [&] { return POINT{onScreen.left + 5, onScreen.top + 5}; }});
     std::vector<wintest::MessageBoxWatcher::Box> seen;
     {
         wintest::MessageBoxWatcher boxes;

@@ -2,11 +2,13 @@
 // rest, in bar order with their icons, and choosing one launches it as a click would.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "OutsideWorld.h"
 
 namespace {
 
@@ -28,18 +30,23 @@ protected:
 
     // Launches go nowhere; the menu's choice is the test's.
     void TakeOverLaunchesAndTheMenu() {
-        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
-            launched.push_back(r.lpFile);
-            r.hInstApp = reinterpret_cast<HINSTANCE>(42);
-            return TRUE;
-        };
-        form->ChooseFromOverflow = [this](HWND, const std::vector<TMenuChoice>& items, POINT at) {
-            shownItems = items;
-            shownAt = at;
-            return choice;
-        };
+        overrides.emplace(TOutsideWorld{
+            .RunShellRequest =
+                [this](SHELLEXECUTEINFOW& r) {
+                    launched.push_back(r.lpFile);
+                    r.hInstApp = reinterpret_cast<HINSTANCE>(42);
+                    return TRUE;
+                },
+            .ChooseFromMenu =
+                [this](HWND, const std::vector<TMenuChoice>& items, POINT at) {
+                    shownItems = items;
+                    shownAt = at;
+                    return choice;
+                },
+        });
     }
 
+    std::optional<TWorldOverride> overrides;
     std::vector<std::wstring> launched;
     std::vector<TMenuChoice> shownItems;
     POINT shownAt{};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "CatalogFixture.h"
 #include "FormFixture.h"
 #include "OrderListSeparators.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
@@ -52,6 +55,14 @@ protected:
         for (const TBtndata& entry : form->BtnList)
             if (entry.Order >= 1 && entry.Order <= static_cast<int32_t>(targets.size())) targets[entry.Order - 1] = entry.Target;
         return targets;
+    }
+
+    // A second folder with one shortcut, Editor, to Target; returns its path.
+    std::wstring OtherFolderWithAnEditor(const std::wstring& Target) {
+        const std::wstring other = In(L"other");
+        EXPECT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
+        EXPECT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = Target}));
+        return other;
     }
 
     // Three shortcuts in the stored folder, in the stored order Alpha, separator, Beta, Gamma.
@@ -238,9 +249,9 @@ TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
 
 TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    std::optional<std::wstring> chosen;
+    TWorldOverride browser(TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return chosen; }});
     StartPanel();
     TParamsFrm* dialog = OpenDialog();
 
@@ -265,11 +276,11 @@ TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     EXPECT_EQ(form->LnkDir, L"");
 
     // The browse button, with the folder browser replaced.
-    dialog->SelectFolder = [&] { return std::optional<std::wstring>(other); };
+    chosen = other;
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Editor", kSep}));
-    dialog->SelectFolder = [] { return std::optional<std::wstring>(); };
+    chosen.reset();
     dialog->BrowseBtnClick(dialog->BrowseBtn);
     EXPECT_EQ(dialog->CatalogEd->Text(), other);
 }
@@ -290,14 +301,13 @@ protected:
 
 TEST_F(SettingsCommandTest, CancelAfterAnotherFolderRestoresTheBarAndStoresNothing) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kNotepad}));
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    TWorldOverride browser(
+        TOutsideWorld{.SelectFolder = [&](const std::wstring&) { return std::optional<std::wstring>(other); }});
     StartPanel();
     size_t buttonsWhileOpen = 0;
     int topWhileOpen = 1;
     RunCommand({Do([&] {
-                    ParamsFrm->SelectFolder = [&] { return std::optional<std::wstring>(other); };
                     ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
                     ParamsFrm->AnimatedCb->SetChecked(false);
                     buttonsWhileOpen = Buttons().size();
@@ -331,9 +341,7 @@ TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
 
 TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersList) {
     ThreeShortcutsWithASeparator();
-    const std::wstring other = In(L"other");
-    ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
-    ASSERT_TRUE(testfiles::WriteShortcut(other + L"\\Editor.lnk", {.Target = kRegedit}));
+    const std::wstring other = OtherFolderWithAnEditor(kRegedit);
     StartPanel();
     std::vector<std::wstring> linesAtOk;
     RunCommand({Do([&] {
@@ -351,6 +359,127 @@ TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersLis
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{kNotepad, kSep, kRegedit, kWinhlp}));
     // The new folder's shortcut takes the position stored for its target.
     EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kSep, kRegedit}));
+}
+
+// Whatever takes the focus from the folder box, the bar and the list show the typed folder: a
+// click on a tab (the tab control is no control of the framework) or Shift+Tab included.
+TEST_F(SettingsCommandTest, LeavingTheFolderBoxByATabClickOrShiftTabRebuildsTheBar) {
+    ThreeShortcutsWithASeparator();
+    const std::wstring other = OtherFolderWithAnEditor(kNotepad);
+    StartPanel();
+    const auto clickFirstTab = [] {
+        HWND tabs = FindWindowExW(ParamsFrm->PageControl1->Handle(), nullptr, WC_TABCONTROLW, nullptr);
+        RECT tab{};
+        SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+        const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+        PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(tabs, WM_LBUTTONUP, 0, at);
+    };
+    const auto shiftTab = [] {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        PostKey(GetFocus(), VK_TAB);
+    };
+    const auto releaseShift = [] {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } cases[] = {{"a click on the first tab", clickFirstTab}, {"Shift+Tab", shiftTab}};
+    for (const auto& c : cases) {
+        size_t buttons = 0;
+        std::vector<std::wstring> lines;
+        bool focusLeft = false;
+        RunCommand({Do([&] {
+                        ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+                        ParamsFrm->CatalogEd->SetFocus();
+                        SetWindowTextW(ParamsFrm->CatalogEd->Handle(), other.c_str());
+                    }),
+                    Do(c.leave), Do([&] {
+                        releaseShift();
+                        focusLeft = !ParamsFrm->CatalogEd->Focused();
+                        buttons = Buttons().size();
+                        lines = Lines();
+                    }),
+                    Do([&] { PostKey(GetFocus(), VK_ESCAPE); })});
+        EXPECT_TRUE(focusLeft) << c.how;
+        EXPECT_EQ(buttons, 1u) << c.how;
+        EXPECT_EQ(lines, (std::vector<std::wstring>{L"Editor", kSep})) << c.how;
+        EXPECT_EQ(Buttons().size(), 3u) << c.how << ": the cancel restores the stored folder's bar";
+    }
+}
+
+BOOL CALLBACK NoteVisibleDialogBox(HWND Wnd, LPARAM Found) {
+    wchar_t name[16] = L"";
+    GetClassNameW(Wnd, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(Wnd)) return TRUE;
+    *reinterpret_cast<HWND*>(Found) = Wnd;
+    return FALSE;
+}
+
+// The shell's folder browser of this thread, once it is shown.
+HWND OpenFolderBrowser() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), NoteVisibleDialogBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Ends the settings dialog if it is still open after a while: a key that went nowhere fails the
+// test instead of hanging it.
+void CALLBACK EndStuckDialog(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    if (ParamsFrm && ParamsFrm->Modal()) ParamsFrm->SetModalResult(Stepper::kStuck);
+}
+
+// A click on the browse button, from outside the step that makes it: the browser runs its own loop.
+void CALLBACK ClickBrowseButton(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    ParamsFrm->BrowseBtn->Click();
+}
+
+// The folder browser opens over the dialog; once it is closed, with a folder or without, the
+// dialog is the active window again and its keys work: Enter confirms, Esc cancels.
+TEST_F(SettingsCommandTest, AfterTheFolderBrowserTheDialogIsActiveAndAnswersEnterAndEsc) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    const struct {
+        const char* how;
+        bool choose;
+        UINT key;
+    } cases[] = {{"the browser cancelled, then Esc", false, VK_ESCAPE}, {"a folder chosen, then Enter", true, VK_RETURN}};
+    for (const auto& c : cases) {
+        const std::wstring before = form->LnkDir;
+        HWND browser = nullptr, dialog = nullptr, activeAfter = nullptr;
+        RECT dialogRect{}, browserRect{};
+        std::wstring shown;
+        RunCommand({Do([&] {
+                        dialog = ParamsFrm->Handle();
+                        ParamsFrm->PageControl1->SetActivePage(ParamsFrm->ButtonsTs);
+                        SetTimer(nullptr, 0, 1, ClickBrowseButton);
+                    }),
+                    Until([&] { return (browser = OpenFolderBrowser()) != nullptr; }), Do([&] {
+                        GetWindowRect(dialog, &dialogRect);
+                        GetWindowRect(browser, &browserRect);
+                        PostMessageW(browser, WM_COMMAND, c.choose ? IDOK : IDCANCEL, 0);
+                    }),
+                    Until([&] { return !IsWindow(browser); }), Do([&] {
+                        activeAfter = GetActiveWindow();
+                        shown = ParamsFrm->CatalogEd->Text();
+                        SetTimer(nullptr, 0, 3000, EndStuckDialog);
+                        PostKey(GetFocus(), c.key);
+                    })});
+        const POINT browserCentre{(browserRect.left + browserRect.right) / 2, (browserRect.top + browserRect.bottom) / 2};
+        EXPECT_TRUE(PtInRect(&dialogRect, browserCentre)) << c.how << ": the browser sits over the dialog";
+        EXPECT_EQ(activeAfter, dialog) << c.how;
+        EXPECT_EQ(shown != before, c.choose) << c.how << ": the folder box shows " << testing::PrintToString(shown);
+        EXPECT_EQ(form->LnkDir, c.choose ? shown : before) << c.how;
+    }
 }
 
 TEST_F(SettingsCommandTest, ABuildErrorWhenLeavingTheFolderBoxKeepsTheDialogOpen) {

@@ -14,6 +14,7 @@
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
+#include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
@@ -97,6 +98,9 @@ public:
     using CatalogTest::Send;
     using CatalogTest::WriteFile;
 
+    // The shell call as a case replaces it for the rest of its run.
+    std::optional<TWorldOverride> shell;
+
     // Two shortcuts of the stored folder in the stored order Alpha, separator, Beta, and every
     // setting stored; autostart off, so that no Run value comes into it.
     void StoreEverything() {
@@ -138,8 +142,9 @@ public:
         const std::wstring other = In(L"other");
         ASSERT_TRUE(CreateDirectoryW(other.c_str(), nullptr));
         WriteShortcut(L"other\\Editor.lnk", {.Target = kRegedit});
+        TWorldOverride browser(
+            TOutsideWorld{.SelectFolder = [other](const std::wstring&) { return std::optional<std::wstring>(other); }});
         Stepper stepper({Until([] { return ParamsFrm && ParamsFrm->Modal(); }), Do([&] {
-                             ParamsFrm->SelectFolder = [other] { return std::optional<std::wstring>(other); };
                              ParamsFrm->BrowseBtnClick(ParamsFrm->BrowseBtn);
                              PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
                          })});
@@ -214,16 +219,16 @@ const StoredStateCase kCases[] = {
      true, {}, {}},
     {"CloseAtTheRebuildsResolveBox", nullptr,
      [](StoredStateTest& t) {
-         t.form->ResolveShortcut = StoredStateTest::BetaUnresolved;
+         t.resolve = StoredStateTest::BetaUnresolved;
          t.form->N5Click(t.form->N5);
      },
      true, {}, {}},
     {"CloseAtTheLaunchFailure", nullptr,
      [](StoredStateTest& t) {
-         t.form->RunShellRequest = [](SHELLEXECUTEINFOW& r) {
+         t.shell.emplace(TOutsideWorld{.RunShellRequest = [](SHELLEXECUTEINFOW& r) {
              r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(2));
              return FALSE;
-         };
+         }});
          t.ClickFirstButton();
      },
      true, {}, {}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,28 @@ TEST_F(StripTest, TheAlignmentPlacesTheStripOnTheBar) {
         form->BuildButtons(L"");
         EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align;
         EXPECT_EQ(form->BtnsPanel->Width(), 69);
+    }
+}
+
+// Stored values beyond what the panel waits and what window coordinates hold: the longest pause,
+// the farthest edge, never a wrapped value.
+TEST_F(StripTest, ExtremeStoredPauseAndOffsetSaturate) {
+    WriteTwoShortcutsAroundASeparator();
+    StartPanel();
+    form->HintBtn = true;
+    const struct {
+        int32_t hintDelay, align, leftBtn;
+        LRESULT initial;
+        int left;
+    } cases[] = {{70000, 3, INT32_MAX, 20000, 32767}, {INT32_MAX, 3, INT32_MIN, 20000, -32768},
+                 {-5, 4, INT32_MIN, 0, 32767}, {300, 4, INT32_MAX, 300, -32768}};
+    for (const auto& c : cases) {
+        form->HintDelay = c.hintDelay;
+        form->BtnAlign = c.align;
+        form->LeftBtn = c.leftBtn;
+        form->BuildButtons(L"");
+        EXPECT_EQ(SendMessageW(form->HintHandle(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), c.initial) << c.hintDelay;
+        EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align << ", LeftBtn " << c.leftBtn;
     }
 }
 

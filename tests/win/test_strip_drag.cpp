@@ -3,10 +3,12 @@
 // the drag distance do not reorder, and a drag launches nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "OutsideWorld.h"
 
 namespace {
 
@@ -21,12 +23,15 @@ protected:
         StoreSetting(L"LnkDir", folder);
         StoreOrder({{L"1", targets[0]}, {L"2", targets[1]}, {L"3", targets[2]}});
         StartPanel();
-        form->RunShellRequest = [this](SHELLEXECUTEINFOW& r) {
-            launched.push_back(r.lpFile);
-            r.hInstApp = reinterpret_cast<HINSTANCE>(42);
-            return TRUE;
-        };
-        form->ReadCursorPos = [this] { return pointer; };
+        overrides.emplace(TOutsideWorld{
+            .RunShellRequest =
+                [this](SHELLEXECUTEINFOW& r) {
+                    launched.push_back(r.lpFile);
+                    r.hInstApp = reinterpret_cast<HINSTANCE>(42);
+                    return TRUE;
+                },
+            .ReadCursorPos = [this] { return pointer; },
+        });
     }
 
     // The mouse as the strip's window gets it, at a point of the strip; the pointer goes there.
@@ -43,6 +48,7 @@ protected:
     }
 
     std::vector<std::wstring> targets;
+    std::optional<TWorldOverride> overrides;
     std::vector<std::wstring> launched;
     POINT pointer{};
 };

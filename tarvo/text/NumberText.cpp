@@ -1,8 +1,8 @@
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 
-namespace core {
+namespace text {
 
 std::wstring DecimalText(int64_t Value) {
     // The magnitude in unsigned arithmetic, so the most negative value has one too.
@@ -28,4 +28,4 @@ std::wstring HexText(uint64_t Value, int MinDigits) {
     return text;
 }
 
-}  // namespace core
+}  // namespace text

@@ -1,10 +1,10 @@
-#include "core/ErrorText.h"
+#include "text/ErrorText.h"
 
-namespace core {
+namespace text {
 
 std::wstring ErrorBoxText(const std::wstring& message) {
     if (!message.empty() && message.back() > L'.') return message + L".";
     return message;
 }
 
-}  // namespace core
+}  // namespace text

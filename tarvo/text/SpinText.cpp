@@ -1,8 +1,8 @@
-#include "core/SpinText.h"
+#include "text/SpinText.h"
 
 #include <algorithm>
 
-namespace core {
+namespace text {
 
 std::optional<int32_t> ParseInteger(std::wstring_view text) {
     bool negative = false;
@@ -35,4 +35,4 @@ bool SpinAcceptsChar(wchar_t ch, std::wstring_view decimalSeparator) {
     return decimalSeparator.find(ch) != std::wstring_view::npos;
 }
 
-}  // namespace core
+}  // namespace text

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace core {
+namespace text {
 
 // The integer that the whole text spells: an optional sign, then decimal digits, nothing else;
 // nothing when the text is no such integer or it does not fit 32 bits.
@@ -17,4 +17,4 @@ int32_t SpinValue(std::wstring_view text, int32_t min, int32_t max);
 // digits, the two signs and the characters of the locale's decimal separator.
 bool SpinAcceptsChar(wchar_t ch, std::wstring_view decimalSeparator);
 
-}  // namespace core
+}  // namespace text

@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-namespace core {
+namespace text {
 
 // The message with "." appended when it is not empty and its last character sorts after ".".
 std::wstring ErrorBoxText(const std::wstring& message);
 
-}  // namespace core
+}  // namespace text

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace core {
+namespace text {
 
 // Plain decimal, a minus sign for a negative number.
 std::wstring DecimalText(int64_t Value);
@@ -11,4 +11,4 @@ std::wstring DecimalText(int64_t Value);
 // Upper-case hexadecimal with at least MinDigits digits, zero-filled, no prefix.
 std::wstring HexText(uint64_t Value, int MinDigits = 1);
 
-}  // namespace core
+}  // namespace text

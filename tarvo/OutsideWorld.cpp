@@ -1,0 +1,61 @@
+#include "OutsideWorld.h"
+
+#include "Edgewatch.h"
+#include "SettingsStore.h"
+#include "framework/Dialogs.h"
+
+namespace {
+
+TOutsideWorld RealWorld() {
+    return {
+        .InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; },
+        .ResolveShortcut = [](fw::TShellLinkReader& Link, const std::wstring&) { return Link.Resolve(); },
+        .RunShellRequest = [](SHELLEXECUTEINFOW& Request) { return ShellExecuteExW(&Request); },
+        .ReadTickCount = [] { return static_cast<uint32_t>(GetTickCount()); },
+        .ReadCursorPos =
+            [] {
+                POINT at{};
+                GetCursorPos(&at);
+                return at;
+            },
+        .SelectFolder = [](const std::wstring& Prompt) { return fw::SelectDirectory(Prompt); },
+        .OpenLink = [](HWND Owner, const std::wstring& Link) {
+            ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
+        },
+        .ChooseFromMenu = ChooseFromMenu,
+        .ProgramPath = [] { return store::ProgramLocation().ProgramPath; },
+    };
+}
+
+TOutsideWorld& Current() {
+    static TOutsideWorld world = RealWorld();
+    return world;
+}
+
+template <class F>
+void Replace(F& Field, const F& Replacement) {
+    if (Replacement) Field = Replacement;
+}
+
+}  // namespace
+
+const TOutsideWorld& World() {
+    return Current();
+}
+
+TWorldOverride::TWorldOverride(const TOutsideWorld& Replacements) : previous_(Current()) {
+    TOutsideWorld& world = Current();
+    Replace(world.InstallHook, Replacements.InstallHook);
+    Replace(world.ResolveShortcut, Replacements.ResolveShortcut);
+    Replace(world.RunShellRequest, Replacements.RunShellRequest);
+    Replace(world.ReadTickCount, Replacements.ReadTickCount);
+    Replace(world.ReadCursorPos, Replacements.ReadCursorPos);
+    Replace(world.SelectFolder, Replacements.SelectFolder);
+    Replace(world.OpenLink, Replacements.OpenLink);
+    Replace(world.ChooseFromMenu, Replacements.ChooseFromMenu);
+    Replace(world.ProgramPath, Replacements.ProgramPath);
+}
+
+TWorldOverride::~TWorldOverride() {
+    Current() = previous_;
+}

@@ -1,0 +1,115 @@
+#include "framework/WindowlessHost.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+#include "framework/Controls.h"
+
+namespace fw {
+
+TControl* TWindowlessHost::ControlAt(int X, int Y) const {
+    const POINT at{X, Y};
+    const auto& children = window_.controls_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const RECT r = (*it)->BoundsRect();
+        if ((*it)->windowless_ && (*it)->visible_ && PtInRect(&r, at)) return *it;
+    }
+    return nullptr;
+}
+
+void TWindowlessHost::Forget(const TControl& Child) {
+    if (captured_ == &Child) captured_ = nullptr;
+    if (hovered_ == &Child) hovered_ = nullptr;
+}
+
+THintTool TWindowlessHost::HintArea(const TControl& Child) const {
+    return {window_.handle_, static_cast<UINT_PTR>(Child.id_), Child.BoundsRect()};
+}
+
+void TWindowlessHost::SetHovered(TControl* Child) {
+    if (hovered_ == Child) return;
+    if (hovered_) {
+        hovered_->mouseInside_ = false;
+        hovered_->MouseLeave();
+    }
+    hovered_ = Child;
+    if (hovered_) {
+        hovered_->mouseInside_ = true;
+        hovered_->MouseEnter();
+    }
+}
+
+bool TWindowlessHost::Route(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    switch (Msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        break;
+    case WM_MOUSELEAVE:
+        SetHovered(nullptr);
+        return false;
+    case WM_CAPTURECHANGED:
+        if (TControl* holder = std::exchange(captured_, nullptr)) {
+            LRESULT ignored = 0;
+            holder->WndProc(Msg, WParam, LParam, ignored);
+        }
+        return false;
+    case WM_CONTEXTMENU: {
+        if (LParam == -1) return false;
+        POINT at{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+        ScreenToClient(window_.handle_, &at);
+        TControl* child = ControlAt(at.x, at.y);
+        if (!child || !child->enabled_) return false;
+        child->HandleContextMenu(LParam);
+        return true;
+    }
+    case WM_SETCURSOR: {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(window_.handle_, &at);
+        TControl* child = ControlAt(at.x, at.y);
+        return child && child->WndProc(Msg, WParam, LParam, Result);
+    }
+    default:
+        return false;
+    }
+    const int x = GET_X_LPARAM(LParam), y = GET_Y_LPARAM(LParam);
+    TControl* under = ControlAt(x, y);
+    if (Msg == WM_MOUSEMOVE) {
+        window_.TrackMouseInside();
+        SetHovered(under && under->enabled_ ? under : nullptr);
+    }
+    TControl* target = captured_ ? captured_ : under;
+    if (!target) return false;
+    if (target->enabled_) {
+        const LPARAM local = MAKELPARAM(x - target->bounds_.Left, y - target->bounds_.Top);
+        LRESULT ignored = 0;
+        target->WndProc(Msg, WParam, local, ignored);
+    }
+    Result = window_.DefaultHandler(Msg, WParam, LParam);
+    return true;
+}
+
+void TWindowlessHost::Paint(HDC DC, const RECT& Area) const {
+    for (TControl* child : window_.controls_) {
+        if (!child->windowless_ || !child->visible_) continue;
+        const RECT r = child->BoundsRect();
+        RECT common;
+        if (!IntersectRect(&common, &r, &Area)) continue;
+        const int saved = SaveDC(DC);
+        IntersectClipRect(DC, r.left, r.top, r.right, r.bottom);
+        OffsetViewportOrgEx(DC, r.left, r.top, nullptr);
+        child->Paint(DC, RECT{0, 0, r.right - r.left, r.bottom - r.top});
+        RestoreDC(DC, saved);
+    }
+}
+
+}  // namespace fw
