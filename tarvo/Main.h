@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FolderWatch.h"
+#include "ChoiceMenu.h"
+#include "core/ButtonOrder.h"
 #include "core/PanelSettings.h"
 #include "edgewatch/EdgeRecord.h"
 #include "core/Reveal.h"
@@ -19,6 +23,7 @@
 #include "framework/Handles.h"
 #include "framework/Menus.h"
 #include "framework/Shell.h"
+#include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
 #include "framework/AppEvents.h"
 #include "framework/Timer.h"
@@ -29,6 +34,9 @@ class TSpeedButton;
 
 using edgewatch::WM_HIDEPANEL;
 using edgewatch::WM_SHOWPANEL;
+// Posted to the panel window: its folder changed; the bar is to be built anew from the store.
+constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
+constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -57,6 +65,14 @@ public:
     fw::TMenuItem* N5;
     fw::TPanel* BtnsPanel;
     fw::TMenuItem* Propmi;
+    // Shown while the bar has no buttons.
+    fw::TStaticText* EmptyBarHint;
+    // The chevron "»" in the last slot that fits, while the strip does not fit; made at first need.
+    fw::TSpeedButton* OverflowBtn = nullptr;
+    // The insertion mark of a drag along the strip; made at first need.
+    fw::TPanel* DragMark = nullptr;
+    // Rebuilds the bar once its folder's changes have gone quiet.
+    fw::TTimer* LiveRebuildTimer;
 
     void FormCreate(fw::TObject* Sender);
     void N4Click(fw::TObject* Sender);
@@ -68,6 +84,8 @@ public:
     void N5Click(fw::TObject* Sender);
     void PropmiClick(fw::TObject* Sender);
     void PopupMenuPopup(fw::TObject* Sender);
+    void LiveRebuildTimerTimer(fw::TObject* Sender);
+    void OverflowBtnClick(fw::TObject* Sender);
 
     void WMShowPanel(fw::TMessage& Message);
     void WMHidePanel(fw::TMessage& Message);
@@ -118,6 +136,33 @@ private:
     void ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
+    // The overflow of a build: planned before its entries are placed, the entries from the
+    // chevron's slot on taken into its menu instead of getting buttons, the chevron placed last.
+    void PlanOverflow(const std::vector<core::TPlacement>& Placements);
+    bool TakenByOverflow(size_t Index, int32_t Position);
+    void PlaceChevron();
+    void ForgetOverflow();
+    // A click on an entry's button or its chevron menu item: within the repeat interval of the
+    // entry's last handled click nothing; otherwise a launch if Launch is set, and the time noted
+    // once the launch is over.
+    void ClickEntry(size_t Index, bool Launch);
+    // A press on a button, its moves while held and its release: a move beyond the drag
+    // distance drags it along the strip; the release that ends a drag, or follows a cancelled
+    // one, is no click (EndButtonDrag says so).
+    void BeginButtonPress(fw::TObject* Sender);
+    void ButtonHeldMove(fw::TObject* Sender);
+    void CancelButtonDrag();
+    bool EndButtonDrag(fw::TMouseButton Button);
+    // The gap between slots nearest a screen point.
+    int32_t GapAt(POINT OnScreen) const;
+    void ShowDragMark(int32_t Gap);
+    void MakeEmptyBarHint();
+    void MakeLiveFolder();
+    // Watches LnkDir from the end of a build on, and forgets the changes that the build has seen.
+    void FollowFolder();
+    void FolderChanged();
+    bool LiveRebuildMustWait() const;
+    void ShowEmptyBarHintIfNoButtons();
     // The entry of a panel button, or null for any other component.
     TBtndata* EntryOf(fw::TComponent* Button);
     void LaunchShortcut(const std::wstring& FileName);
@@ -176,6 +221,24 @@ private:
     HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
     bool keyboardHeld_ = false;
     int focusedButton_ = -1;
+    // Clearings of the entries so far: a handler that ran a message loop tells by it whether
+    // its entry is still the same.
+    uint32_t clearings_ = 0;
+
+    enum class TDragState { None, Pressed, Dragging, Cancelled };
+    struct TDrag {
+        TDragState State = TDragState::None;
+        int32_t From = 0;  // the pressed entry's position
+        POINT Start{};     // where it was pressed, on the screen
+        int32_t Gap = 0;   // where it would go
+    } drag_;
+
+    int32_t chevronSlot_ = 0;     // 0: the strip fits
+    std::vector<size_t> overflow_;  // the entries in the chevron's menu, in bar order
+
+    std::unique_ptr<TFolderWatch> folderWatch_;
+    bool changePending_ = false;
+    uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };
 
 extern TMainFrm* MainFrm;

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "OutsideWorld.h"
 #include "SettingsStore.h"
+#include "StandInIcon.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
 #include "core/SaveScope.h"
@@ -67,6 +68,7 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     ApplyStoredOrder();
     LayOutStrip();
     storeKnowledge_.Build = listed ? core::TBuildOutcome::Complete : core::TBuildOutcome::FolderUnlisted;
+    FollowFolder();
 }
 
 bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
@@ -90,6 +92,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.Target = Link.Target.empty() ? paths[Index] : Link.Target;
         entry.Description = core::ButtonHint(names[Index], Link.Description, DescHint);
         entry.Icon = std::move(Link.Icon);
+        if (IconDrawsNothing(entry.Icon.get())) entry.Icon = StandInIcon(entry.Target);
         BtnList.push_back(std::move(entry));
         return true;
     });
@@ -104,10 +107,12 @@ void TMainFrm::ApplyStoredOrder() {
     std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
     if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
     stripWidth_ = BtnsPanel->Width();
+    PlanOverflow(placements);
     for (const core::TPlacement& placement : placements) {
         if (!placement.Entry) AddSeparator(placement.Position);
         AddButton(placement.Entry ? *placement.Entry : BtnList.size() - 1, placement.Position);
     }
+    PlaceChevron();
     BtnsPanel->SetWidth(stripWidth_);
     if (stored.ReadError) std::rethrow_exception(stored.ReadError);
 }

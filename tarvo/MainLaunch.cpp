@@ -58,8 +58,18 @@ void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
     fw::ShowMessage(message);
 }
 
-void TMainFrm::BtnMouseDown(fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+void TMainFrm::BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     BtnPressed = true;
+    if (Button == fw::TMouseButton::mbLeft) BeginButtonPress(Sender);
+}
+
+void TMainFrm::ClickEntry(size_t Index, bool Launch) {
+    if (!core::ClickRepeatPasses(World().ReadTickCount(), BtnList[Index].LastClick)) return;
+    const uint32_t clearings = clearings_;
+    if (Launch) LaunchShortcut(std::wstring(BtnList[Index].FileName));
+    // Read after the shell and any message: releases that came meanwhile fall in the interval.
+    // Entries cleared meanwhile are gone, and so is the click's.
+    if (clearings == clearings_) BtnList[Index].LastClick = World().ReadTickCount();
 }
 
 // The release will not come to the button: it no longer holds the bar in view.
@@ -74,6 +84,7 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     ++buttonHandlers_;
     fw::ScopeExit leave([this] { --buttonHandlers_; });
     BtnPressed = false;
+    if (EndButtonDrag(Button)) return;
     if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
     if (!button) return;
@@ -86,17 +97,12 @@ void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {
     // button stays (hidden) until this is done.
     ++buttonHandlers_;
     fw::ScopeExit leave([this] { --buttonHandlers_; });
-    const TBtndata* entry = EntryOf(Button);
-    if (!entry || !core::ClickRepeatPasses(World().ReadTickCount(), entry->LastClick)) return;
-    const size_t index = static_cast<size_t>(entry - BtnList.data());
-    if (Launches) LaunchShortcut(std::wstring(entry->FileName));
-    // Read after the shell and any message: requests that came meanwhile fall in the interval.
-    // A button cleared meanwhile stands for no entry any more.
-    if (Button->Tag > 0) BtnList[index].LastClick = World().ReadTickCount();
+    if (const TBtndata* entry = EntryOf(Button)) ClickEntry(static_cast<size_t>(entry - BtnList.data()), Launches);
 }
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
-    Propmi->Visible = dynamic_cast<fw::TSpeedButton*>(PopupMenu->PopupComponent()) != nullptr;
+    // The chevron is a speed button too, but stands for no shortcut.
+    Propmi->Visible = EntryOf(PopupMenu->PopupComponent()) != nullptr;
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {

@@ -1,5 +1,6 @@
 // The strip of buttons on the bar.
 #include "Main.h"
+#include "StripButton.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
 #include "framework/RedrawLock.h"
@@ -8,13 +9,16 @@
 void TMainFrm::AddButton(size_t Index, int32_t Position) {
     TBtndata& entry = BtnList[Index];
     entry.Order = Position;
+    if (TakenByOverflow(Index, Position)) return;
     const bool separator = entry.Target == core::kSeparatorMarker;
     // The strip's width is set once its buttons are made (they are not shown in between).
     stripWidth_ = core::StripWidthAfter(stripWidth_, Position, separator, stripMetrics_);
     if (separator) return;  // an empty slot: no control that could take clicks, hints or the menu
 
     const core::TStripMetrics& m = stripMetrics_;
-    auto* button = new fw::TSpeedButton(BtnsPanel);
+    auto* button = new TStripButton(BtnsPanel);
+    button->OnHeldMove = [this](fw::TObject* s) { ButtonHeldMove(s); };
+    button->OnMouseLost = [this](fw::TObject*) { CancelButtonDrag(); };
     button->Tag = static_cast<intptr_t>(Index) + 1;
     button->OnMouseUp = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
         BtnMouseUp(s, b, sh, x, y);
@@ -36,10 +40,13 @@ void TMainFrm::LayOutStrip() {
     fw::Application->SetHintPause(core::DelayMs(HintDelay));
     if (const auto left = core::StripLeft(BtnAlign, Panel1->Width(), BtnsPanel->Width(), LeftBtn, stripMetrics_))
         BtnsPanel->SetLeft(*left);
+    ShowEmptyBarHintIfNoButtons();
 }
 
 void TMainFrm::ClearButtons() {
     fw::TRedrawLock update(Panel1->Handle());
+    ForgetOverflow();
+    ++clearings_;
     if (buttonHandlers_ == 0) {
         for (fw::TComponent* button : retiredButtons_) delete button;
         retiredButtons_.clear();

@@ -58,9 +58,12 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     Timer->OnTimer = on(&TMainFrm::TimerTimer);
 
     BtnsPanel = new fw::TPanel(this, {.At = {Panel1, {128, 1, 17, 28}}, .BevelOuter = fw::TBevelCut::bvNone});
+    MakeEmptyBarHint();
+    MakeLiveFolder();
 
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
+    OnMessage(WM_REBUILDBUTTONS, [this](fw::TMessage&) { BuildButtons(L""); });
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 

@@ -22,6 +22,7 @@ TOutsideWorld RealWorld() {
         .OpenLink = [](HWND Owner, const std::wstring& Link) {
             ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
         },
+        .ChooseFromMenu = ChooseFromMenu,
         .ProgramPath = [] { return store::ProgramLocation().ProgramPath; },
     };
 }
@@ -51,6 +52,7 @@ TWorldOverride::TWorldOverride(const TOutsideWorld& Replacements) : previous_(Cu
     Replace(world.ReadCursorPos, Replacements.ReadCursorPos);
     Replace(world.SelectFolder, Replacements.SelectFolder);
     Replace(world.OpenLink, Replacements.OpenLink);
+    Replace(world.ChooseFromMenu, Replacements.ChooseFromMenu);
     Replace(world.ProgramPath, Replacements.ProgramPath);
 }
 

@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ChoiceMenu.h"
 #include "framework/Shell.h"
 
 struct TOutsideWorld {
@@ -29,6 +31,9 @@ struct TOutsideWorld {
     std::function<std::optional<std::wstring>(const std::wstring& Prompt)> SelectFolder{};
     // Opens a link (a "mailto:" address) with the shell.
     std::function<void(HWND Owner, const std::wstring& Link)> OpenLink{};
+    // A popup menu of choices (the chevron's): the index of the one chosen (ChooseFromMenu).
+    std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At)>
+        ChooseFromMenu{};
     // The running program's full path.
     std::function<std::wstring()> ProgramPath{};
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Main.h"
+#include "OrderListSeparators.h"
 #include "OutsideWorld.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
@@ -107,6 +108,7 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
     BrowseBtn = new fw::TSpeedButton(this, {ButtonsTs, {320, 28, 23, 22}}, on(&TParamsFrm::BrowseBtnClick));
     LoadGlyph(BrowseBtn->Glyph(), IDB_FOLDER);
     BtnsSecLb = new fw::TListBox(this, {.At = {ButtonsTs, {8, 64, 249, 174}, 2}, .ItemHeight = 13});
+    AddSeparatorCommands(BtnsSecLb);
     UpBtn = new fw::TBitBtn(this, {.At = {ButtonsTs, {268, 97, 75, 25}, 3},
                                    .Caption = L"Вверх",
                                    .TabStop = false,

@@ -70,6 +70,21 @@ UniqueIcon AssociatedIcon(const std::wstring& File) {
     return UniqueIcon(ExtractAssociatedIconW(GetModuleHandleW(nullptr), buffer, &index));
 }
 
+UniqueIcon FileTypeIcon(const std::wstring& File, DWORD Attributes) {
+    SHFILEINFOW info{};
+    if (!SHGetFileInfoW(File.c_str(), Attributes, &info, sizeof info,
+                        SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
+        return UniqueIcon();
+    return UniqueIcon(info.hIcon);
+}
+
+UniqueIcon StockIcon(SHSTOCKICONID Id) {
+    SHSTOCKICONINFO info{};
+    info.cbSize = sizeof info;
+    if (FAILED(SHGetStockIconInfo(Id, SHGSI_ICON | SHGSI_SMALLICON, &info))) return UniqueIcon();
+    return UniqueIcon(info.hIcon);
+}
+
 SHELLEXECUTEINFOW ShellFileRequest(ULONG Mask, const wchar_t* Verb, const wchar_t* File) {
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof request;

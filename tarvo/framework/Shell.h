@@ -56,6 +56,11 @@ private:
 UniqueIcon ExtractSmallIcon(const std::wstring& File, int Index);
 // The icon that the shell associates with a file, or none.
 UniqueIcon AssociatedIcon(const std::wstring& File);
+// The shell's small icon for the type of a file or folder of that name and those attributes,
+// whether or not it exists (SHGFI_USEFILEATTRIBUTES), or none.
+UniqueIcon FileTypeIcon(const std::wstring& File, DWORD Attributes);
+// The shell's small stock icon, or none.
+UniqueIcon StockIcon(SHSTOCKICONID Id);
 
 // A request for ShellExecuteExW on one file: zero but for the size, the mask, the verb (null:
 // the file's default), the file and SW_SHOW.

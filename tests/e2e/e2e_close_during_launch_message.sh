@@ -32,9 +32,12 @@ expect_eq "the stored order to begin with" \
 
 start_panel
 require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+# Slot 1 holds One, the first of the stored order. It is deleted while its button is held: the
+# bar follows its folder, but not under a held button.
+xdotool mousemove $(($(slot_x 1) + 11)) $((BUTTON_Y + 11)) mousedown 1
 rm -f "$LINK_DIR/One.lnk"
-# Slot 1 holds One, the first of the stored order.
-click $(($(slot_x 1) + 11)) $((BUTTON_Y + 11))
+sleep 1
+xdotool mouseup 1
 message_up() { probe -c '#32770' windows | grep -qF "text=Не удалось запустить $LINK_DIR_WIN\\One.lnk."; }
 require "the failure message is up" wait_for 10 message_up
 check "WM_CLOSE is posted to the panel" probe_ok -c TMainFrm close LumioPanel

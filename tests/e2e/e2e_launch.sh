@@ -58,10 +58,13 @@ for name in One Two Three; do
     case $name in One) arg=one ;; Two) arg=second ;; Three) arg=third ;; esac
     grep -q "started $arg" "$RECORD" || third=$name
 done
-rm -f "$LINK_DIR/$third.lnk"
 require "the bar is in view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
 sleep 0.6
-click "$x" "$y"
+# Deleted while its button is held: the bar follows its folder, but not under a held button.
+xdotool mousemove "$x" "$y" mousedown 1
+rm -f "$LINK_DIR/$third.lnk"
+sleep 1
+xdotool mouseup 1
 message_shown() { probe -c '#32770' windows | grep -qF "text=Не удалось запустить $LINK_DIR_WIN\\$third.lnk."; }
 check "a deleted shortcut gives the failure message" wait_for 10 message_shown
 note "screenshot: $(screenshot failure)"

@@ -6,13 +6,8 @@ source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
-make_links() {
-    red=$(make_icon red.ico 255 0 0) && green=$(make_icon green.ico 0 160 0) &&
-        blue=$(make_icon blue.ico 0 0 255) &&
-        make_link Red "$red" && make_link Green "$green" && make_link Blue "$blue"
-}
 store_settings() { use_link_folder && store_order "$green" - "$red" "$blue"; }  # green, empty, red, blue
-require "the shortcuts are written" make_links
+require "the shortcuts are written" make_colour_links
 require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 

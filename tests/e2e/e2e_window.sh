@@ -30,12 +30,13 @@ expect_eq "in view: at (0,0), 1024x31" "0 0 1024 31 1024 31" "$(probe -c TMainFr
 title_painted() { shot=$(screenshot in-view) && [[ -n $(color_extent "$shot" 1024x31+0+0 0,0,128) ]]; }
 wait_for 5 title_painted || true
 note "screenshot: $shot"
-face=$(brightness "$shot" 512 15)
+# The face sampled right of the empty bar's hint text.
+face=$(brightness "$shot" 900 15)
 check "raised bevel: the top edge is lighter than the face" test "$(brightness "$shot" 512 0)" -gt "$face"
 check "raised bevel: the left edge is lighter than the face" test "$(brightness "$shot" 0 15)" -gt "$face"
 check "raised bevel: the bottom edge is darker than the face" test "$(brightness "$shot" 512 30)" -lt "$face"
 check "raised bevel: the right edge is darker than the face" test "$(brightness "$shot" 1023 15)" -lt "$face"
-expect_eq "the face runs to the right end" "$(color_at "$shot" 512 15)" "$(color_at "$shot" 1010 15)"
+expect_eq "the face runs to the right end" "$(color_at "$shot" 900 15)" "$(color_at "$shot" 1010 15)"
 
 title=$(color_extent "$shot" 1024x31+0+0 0,0,128)
 read -r title_w title_h title_x title_y <<<"$(tr 'x+' '  ' <<<"${title:-0x0+0+0}")"

@@ -33,6 +33,14 @@ store_order() {
     done
 }
 
+# make_colour_links: the shortcuts Red, Green and Blue to icon files of those colours, which are
+# their targets and icons; $red, $green and $blue are the icons' paths.
+make_colour_links() {
+    red=$(make_icon red.ico 255 0 0) && green=$(make_icon green.ico 0 160 0) &&
+        blue=$(make_icon blue.ico 0 0 255) &&
+        make_link Red "$red" && make_link Green "$green" && make_link Blue "$blue"
+}
+
 use_link_folder() { wine reg add "$SETTINGS_KEY" /v LnkDir /t REG_SZ /d "$LINK_DIR_WIN" /f >/dev/null; }
 
 # slot_x POSITION: the screen x of a slot's left edge with the strip aligned left; the buttons'

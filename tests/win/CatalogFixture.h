@@ -43,13 +43,18 @@ protected:
 
     void TearDown() override {
         // The form goes with the application; its close is not run.
-        std::wstring from = folder + L'\0';
+        DeleteFolder(folder);
+        PanelTest::TearDown();
+    }
+
+    // The folder with all it holds.
+    static void DeleteFolder(const std::wstring& Path) {
+        std::wstring from = Path + L'\0';
         SHFILEOPSTRUCTW op{};
         op.wFunc = FO_DELETE;
         op.pFrom = from.c_str();
         op.fFlags = FOF_NO_UI;
         SHFileOperationW(&op);
-        PanelTest::TearDown();
     }
 
     // Makes the panel window as the start-up does: its creation loads the settings and builds.
@@ -76,6 +81,19 @@ protected:
             ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kButtonsKey, name.c_str(), REG_SZ, data.c_str(),
                                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
                       ERROR_SUCCESS);
+    }
+
+    // The stored order's data, in the order of the value names 1, 2, ... as far as they go.
+    static std::vector<std::wstring> StoredOrder() {
+        std::vector<std::wstring> order;
+        for (int i = 1;; ++i) {
+            wchar_t data[1024];
+            DWORD size = sizeof data;
+            if (RegGetValueW(HKEY_CURRENT_USER, kButtonsKey, std::to_wstring(i).c_str(), RRF_RT_REG_SZ, nullptr, data,
+                             &size) != ERROR_SUCCESS)
+                return order;
+            order.push_back(data);
+        }
     }
 
     // Paths inside the test's folder.

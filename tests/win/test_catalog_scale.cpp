@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "StandInIcon.h"
 #include "WinTestSupport.h"
 #include "core/ButtonHint.h"
 #include "framework/Shell.h"
@@ -47,9 +48,10 @@ protected:
                 description = link.Description();
             }
             if (iconFile.empty()) iconFile = target;
-            const fw::UniqueIcon icon = iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, index);
-            entries.push_back(ReadOf(path, target.empty() ? path : target,
-                                      core::ButtonHint(search.Name(), description, true), icon.get()));
+            fw::UniqueIcon icon = iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, index);
+            const std::wstring shown = target.empty() ? path : target;
+            if (IconDrawsNothing(icon.get())) icon = StandInIcon(shown);
+            entries.push_back(ReadOf(path, shown, core::ButtonHint(search.Name(), description, true), icon.get()));
         }
         return entries;
     }

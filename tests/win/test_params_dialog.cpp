@@ -14,6 +14,7 @@
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
+#include "OrderListSeparators.h"
 #include "OutsideWorld.h"
 #include "Params.h"
 #include "WinTestSupport.h"
@@ -46,19 +47,6 @@ protected:
         std::vector<std::wstring> lines;
         for (int i = 0; i < ParamsFrm->BtnsSecLb->Items.Count(); ++i) lines.push_back(ParamsFrm->BtnsSecLb->Items.Strings(i));
         return lines;
-    }
-
-    // The stored order as (name, data) pairs, in the order of the names' numbers 1, 2, ...
-    static std::vector<std::wstring> StoredOrder() {
-        std::vector<std::wstring> order;
-        for (int i = 1;; ++i) {
-            wchar_t data[1024];
-            DWORD size = sizeof data;
-            if (RegGetValueW(HKEY_CURRENT_USER, kButtonsKey, std::to_wstring(i).c_str(), RRF_RT_REG_SZ, nullptr, data,
-                             &size) != ERROR_SUCCESS)
-                return order;
-            order.push_back(data);
-        }
     }
 
     // The targets of the bar's entries in display order.
@@ -593,6 +581,53 @@ TEST_F(SettingsCommandTest, TheHotKeyIsLetGoWhileTheDialogIsOpen) {
     })});
     EXPECT_FALSE(registeredWhileOpen);
     EXPECT_TRUE(form->HotKeyRegistered());
+}
+
+// Separator lines put in and taken out with the list's keys and its context menu, inside the
+// dialog's modal loop; OK stores them and Cancel does not.
+TEST_F(SettingsCommandTest, TheListsKeysAndMenuInsertAndDeleteSeparatorsThatOkStores) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    HWND list = nullptr;
+    const auto select = [&](int line) {
+        return Do([&, line] {
+            list = ParamsFrm->BtnsSecLb->Handle();
+            ParamsFrm->BtnsSecLb->SetFocus();
+            ParamsFrm->BtnsSecLb->SetItemIndex(line);
+        });
+    };
+    const auto menuOpen = [] { return FindWindowW(L"#32768", nullptr) != nullptr; };
+    std::vector<std::wstring> afterKeys;
+    RunCommand({select(3), Do([&] { PostKey(list, VK_INSERT); }),         // above Gamma
+                select(1), Do([&] { PostKey(list, VK_DELETE); }),         // the stored one
+                select(0), Do([&] { PostKey(list, VK_DELETE); }),         // Alpha is no separator
+                Do([&] { afterKeys = Lines(); }),
+                // The message that a right click, Shift+F10 and the menu key give the list.
+                select(0), Do([&] { PostMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), -1); }),
+                Until(menuOpen),
+                Do([&] { PostKey(list, VK_DOWN), PostKey(list, VK_RETURN); }),  // its first item: insert
+                Until([&] { return !menuOpen(); }),
+                Do([&] { PostKey(list, VK_RETURN); })});                  // OK
+    EXPECT_EQ(afterKeys, (std::vector<std::wstring>{L"Alpha", L"Beta", kSep, L"Gamma"}));
+    const std::vector<std::wstring> expected{kSep, kNotepad, kRegedit, kSep, kWinhlp};
+    EXPECT_EQ(StoredOrder(), expected);
+    EXPECT_EQ(BarOrder(), expected);
+}
+
+TEST_F(SettingsCommandTest, SeparatorsPutInOrTakenOutAreDiscardedByCancel) {
+    ThreeShortcutsWithASeparator();
+    StartPanel();
+    RunCommand({Do([&] {
+                    fw::TListBox& list = *ParamsFrm->BtnsSecLb;
+                    list.SetItemIndex(1);
+                    DeleteSeparatorLine(list);
+                    list.SetItemIndex(-1);
+                    InsertSeparatorLine(list);  // none selected: at the end
+                    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", L"Beta", L"Gamma", kSep}));
+                }),
+                Do([&] { PostKey(ParamsFrm->OkBtn->Handle(), VK_ESCAPE); })});
+    EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{kNotepad, kSep, kRegedit, kWinhlp})) << "nothing is written";
+    EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kNotepad, kSep, kRegedit, kWinhlp}));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "FolderWatch.h"
+
+namespace {
+
+constexpr DWORD kFolderChanges =
+    FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE;
+
+bool IsFolder(const std::wstring& Path) {
+    const DWORD attributes = GetFileAttributesW(Path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder that holds Path: the text before its last separator, keeping a drive's root
+// whole ("C:\"); empty when there is none.
+std::wstring ParentOf(const std::wstring& Path) {
+    std::wstring path = Path;
+    while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+    const size_t cut = path.find_last_of(L"\\/");
+    if (cut == std::wstring::npos) return {};
+    if (cut > 0 && path[cut - 1] == L':') return path.substr(0, cut + 1);
+    return cut == 0 ? std::wstring() : path.substr(0, cut);
+}
+
+}  // namespace
+
+TFolderWatch::TFolderWatch(HWND Wnd, UINT Msg) : wnd_(Wnd), msg_(Msg) {}
+
+TFolderWatch::~TFolderWatch() {
+    Stop();
+}
+
+void TFolderWatch::Stop() {
+    // Waits for a callback that is running, so that none outlives the watch.
+    if (wait_) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
+    wait_ = nullptr;
+    if (change_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change_);
+    change_ = INVALID_HANDLE_VALUE;
+}
+
+void TFolderWatch::Follow(const std::wstring& Folder) {
+    const bool present = !Folder.empty() && IsFolder(Folder);
+    if (Folder == folder_ && present == watchesFolder_ && (change_ != INVALID_HANDLE_VALUE || Folder.empty()))
+        return;
+    Stop();
+    folder_ = Folder;
+    watchesFolder_ = present;
+    if (Folder.empty()) return;
+    std::wstring watched = Folder;
+    DWORD changes = kFolderChanges;
+    if (!present) {
+        // Its coming shows as a new folder name in the nearest parent that exists.
+        do watched = ParentOf(watched);
+        while (!watched.empty() && !IsFolder(watched));
+        if (watched.empty()) return;  // not even the drive: a device's arrival follows anew
+        changes = FILE_NOTIFY_CHANGE_DIR_NAME;
+    }
+    change_ = FindFirstChangeNotificationW(watched.c_str(), FALSE, changes);
+    if (change_ == INVALID_HANDLE_VALUE) return;
+    if (!RegisterWaitForSingleObject(&wait_, change_, Signalled, this, INFINITE, WT_EXECUTEDEFAULT)) {
+        wait_ = nullptr;
+        Stop();
+    }
+}
+
+void CALLBACK TFolderWatch::Signalled(void* Param, BOOLEAN) {
+    auto* self = static_cast<TFolderWatch*>(Param);
+    // Rearmed here, so the wait goes on; the changes themselves are read by the rebuild.
+    FindNextChangeNotification(self->change_);
+    PostMessageW(self->wnd_, self->msg_, 0, 0);
+}

@@ -1,0 +1,33 @@
+// The system's change notification on the shortcut folder, reported to a window by a posted
+// message: names or contents of its files changed, or, while it is missing, its nearest
+// existing parent's folders changed, so that it may have appeared.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+class TFolderWatch {
+public:
+    TFolderWatch(HWND Wnd, UINT Msg);
+    ~TFolderWatch();
+    TFolderWatch(const TFolderWatch&) = delete;
+    TFolderWatch& operator=(const TFolderWatch&) = delete;
+
+    // Watches Folder from now on; an empty one watches nothing. Another folder, or the same one
+    // since it appeared or went, is watched anew; otherwise the watch stays as it is.
+    void Follow(const std::wstring& Folder);
+    // Whether the folder itself is watched (it exists), rather than a parent for its coming.
+    bool WatchesFolder() const { return watchesFolder_; }
+
+private:
+    // Runs on a thread of the system's pool each time the notification is signalled.
+    static void CALLBACK Signalled(void* Param, BOOLEAN TimedOut);
+    void Stop();
+
+    HWND wnd_;
+    UINT msg_;
+    std::wstring folder_;
+    bool watchesFolder_ = false;
+    HANDLE change_ = INVALID_HANDLE_VALUE;
+    HANDLE wait_ = nullptr;
+};

@@ -1,0 +1,89 @@
+// Dragging a button along the strip to reorder the bar: a press and a move beyond the system's
+// drag distance, an insertion mark between the slots that follows the pointer, the entry put
+// there on release and the order stored at once. Esc, a release off the bar or the loss of the
+// mouse cancel; the release that ends a drag never launches.
+#include <algorithm>
+#include <utility>
+
+#include "Main.h"
+#include "OutsideWorld.h"
+#include "core/StripDrag.h"
+
+void TMainFrm::BeginButtonPress(fw::TObject* Sender) {
+    const TBtndata* entry = EntryOf(dynamic_cast<fw::TComponent*>(Sender));
+    drag_ = {};
+    if (!entry) return;
+    drag_.State = TDragState::Pressed;
+    drag_.From = entry->Order;
+    drag_.Start = World().ReadCursorPos();
+}
+
+void TMainFrm::ButtonHeldMove(fw::TObject*) {
+    if (drag_.State == TDragState::Pressed) {
+        const POINT at = World().ReadCursorPos();
+        if (!core::BeyondDragDistance(at.x - drag_.Start.x, at.y - drag_.Start.y, GetSystemMetrics(SM_CXDRAG),
+                                      GetSystemMetrics(SM_CYDRAG)))
+            return;
+        drag_.State = TDragState::Dragging;
+        // Esc reaches the strip, if the bar has the keyboard.
+        if (GetActiveWindow() == Handle()) ::SetFocus(BtnsPanel->Handle());
+    }
+    if (drag_.State != TDragState::Dragging) return;
+    if (GetAsyncKeyState(VK_ESCAPE) & 0x8000) {
+        CancelButtonDrag();
+        return;
+    }
+    drag_.Gap = GapAt(World().ReadCursorPos());
+    ShowDragMark(drag_.Gap);
+}
+
+void TMainFrm::CancelButtonDrag() {
+    if (drag_.State != TDragState::Dragging) return;
+    drag_.State = TDragState::Cancelled;
+    if (DragMark) DragMark->SetVisible(false);
+}
+
+bool TMainFrm::EndButtonDrag(fw::TMouseButton Button) {
+    const TDrag drag = std::exchange(drag_, {});
+    if (drag.State == TDragState::Cancelled) return true;
+    if (drag.State != TDragState::Dragging) return false;
+    if (DragMark) DragMark->SetVisible(false);
+    RECT bar;
+    GetWindowRect(Handle(), &bar);
+    if (Button != fw::TMouseButton::mbLeft || !PtInRect(&bar, World().ReadCursorPos())) return true;
+    const auto count = static_cast<int32_t>(BtnList.size());
+    const std::vector<int32_t> moved = core::MovedPositions(count, drag.From, drag.Gap);
+    for (TBtndata& entry : BtnList)
+        if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
+    SaveSettings();
+    // Rebuilt from the order just stored once the button's own handler is over.
+    PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
+    return true;
+}
+
+int32_t TMainFrm::GapAt(POINT OnScreen) const {
+    POINT inStrip = OnScreen;
+    ScreenToClient(BtnsPanel->Handle(), &inStrip);
+    // The gaps that take a drop: up to the chevron, if there is one.
+    const int32_t gaps = chevronSlot_ > 0 ? chevronSlot_ - 1 : static_cast<int32_t>(BtnList.size());
+    return core::DropGap(inStrip.x, gaps, stripMetrics_);
+}
+
+void TMainFrm::ShowDragMark(int32_t Gap) {
+    const core::TStripMetrics& m = stripMetrics_;
+    if (!DragMark) {
+        DragMark = new fw::TPanel(BtnsPanel);
+        DragMark->SetBevelOuter(fw::TBevelCut::bvNone);
+        DragMark->SetColor(GetSysColor(COLOR_WINDOWTEXT));
+        DragMark->SetVisible(false);
+        DragMark->SetParent(BtnsPanel);
+        BtnsPanel->OnMessage(WM_KEYDOWN, [this](fw::TMessage& key) {
+            if (key.WParam == VK_ESCAPE) CancelButtonDrag();
+        });
+    }
+    // On the boundary between the slots, a little taller than the buttons.
+    const int width = std::max(2, m.Pitch / 11);
+    DragMark->SetBounds(Gap * m.Pitch - width / 2, m.ButtonTop - 2, width, m.Pitch + 4);
+    DragMark->SetVisible(true);
+    DragMark->Update();
+}

@@ -1,0 +1,36 @@
+// The line of grey text that the bar shows while it has no buttons: how to get some.
+#include <algorithm>
+
+#include "Main.h"
+#include "core/Separator.h"
+
+namespace {
+
+const wchar_t kEmptyBarHint[] =
+    L"Кнопок пока нет: щёлкните здесь правой кнопкой, выберите «Настройка» и укажите каталог ярлыков";
+
+}  // namespace
+
+void TMainFrm::MakeEmptyBarHint() {
+    EmptyBarHint = new fw::TStaticText(this);
+    EmptyBarHint->SetBounds(128, 8, 500, 15);
+    fw::TFont font;
+    font.Color = GetSysColor(COLOR_GRAYTEXT);
+    EmptyBarHint->SetFont(font);
+    EmptyBarHint->SetText(kEmptyBarHint);
+    EmptyBarHint->SetVisible(false);
+    EmptyBarHint->SetParent(Panel1);
+}
+
+void TMainFrm::ShowEmptyBarHintIfNoButtons() {
+    const bool empty = std::none_of(BtnList.begin(), BtnList.end(), [](const TBtndata& entry) {
+        return entry.Target != core::kSeparatorMarker;
+    });
+    if (empty) {
+        const int right = Panel1->Width() - stripMetrics_.RightMargin;
+        EmptyBarHint->SetWidth(std::max(right - EmptyBarHint->Left(), 0));
+        // Above the empty strip, which lies over the same place.
+        SetWindowPos(EmptyBarHint->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    EmptyBarHint->SetVisible(empty);
+}

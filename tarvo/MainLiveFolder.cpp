@@ -1,0 +1,68 @@
+// The bar follows its folder: a change there rebuilds it by itself, once the changes have gone
+// quiet and nothing holds the bar (the settings dialog, a held button, a menu, a message box).
+#include "Main.h"
+#include "OutsideWorld.h"
+
+#include <dbt.h>
+
+#include "FolderWatch.h"
+#include "core/LiveRebuild.h"
+
+void TMainFrm::MakeLiveFolder() {
+    LiveRebuildTimer = new fw::TTimer(this);
+    LiveRebuildTimer->SetEnabled(false);
+    LiveRebuildTimer->OnTimer = [this](fw::TObject* s) { LiveRebuildTimerTimer(s); };
+    OnMessage(WM_FOLDERCHANGED, [this](fw::TMessage&) { FolderChanged(); });
+    // A drive that comes later may bring the folder.
+    OnMessage(WM_DEVICECHANGE, [this](fw::TMessage& m) {
+        if (m.WParam == DBT_DEVICEARRIVAL || m.WParam == DBT_DEVICEREMOVECOMPLETE) FolderChanged();
+    });
+}
+
+void TMainFrm::FollowFolder() {
+    // Any build has just read the folder: what was pending is seen.
+    changePending_ = false;
+    LiveRebuildTimer->SetEnabled(false);
+    if (!folderWatch_) folderWatch_ = std::make_unique<TFolderWatch>(Handle(), WM_FOLDERCHANGED);
+    folderWatch_->Follow(LnkDir);
+}
+
+void TMainFrm::FolderChanged() {
+    const uint32_t now = World().ReadTickCount();
+    if (!changePending_) {
+        changePending_ = true;
+        firstChangeTick_ = now;
+    }
+    LiveRebuildTimer->SetEnabled(false);
+    LiveRebuildTimer->SetInterval(core::RebuildDelayMs(now - firstChangeTick_));
+    LiveRebuildTimer->SetEnabled(true);
+}
+
+bool TMainFrm::LiveRebuildMustWait() const {
+    if (ModalShown || BtnPressed) return true;
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &gui) &&
+        (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE)))
+        return true;
+    // A modal window (a dialog, a message box) has disabled its owner: the bar or the
+    // application's window.
+    return !IsWindowEnabled(Handle()) || !IsWindowEnabled(fw::Application->Handle());
+}
+
+void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {
+    if (LiveRebuildMustWait()) {
+        LiveRebuildTimer->SetInterval(core::kRebuildRetryMs);
+        return;
+    }
+    LiveRebuildTimer->SetEnabled(false);
+    // A parent's change while the folder is still missing brings nothing to show.
+    if (folderWatch_ && !folderWatch_->WatchesFolder()) {
+        folderWatch_->Follow(LnkDir);
+        if (!folderWatch_->WatchesFolder()) {
+            changePending_ = false;
+            return;
+        }
+    }
+    BuildButtons(L"");
+}

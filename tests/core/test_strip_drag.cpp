@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/StripDrag.h"
+
+namespace {
+
+const core::TStripMetrics kDesign = core::StripMetrics(96);
+
+TEST(StripDrag, ADragStartsBeyondHalfTheDragRectangleEitherWay) {
+    const struct {
+        int dx, dy;
+        bool beyond;
+    } cases[] = {{0, 0, false}, {2, 2, false}, {3, 0, true}, {-3, 0, true}, {0, -3, true}, {2, -2, false}};
+    for (const auto& c : cases) EXPECT_EQ(core::BeyondDragDistance(c.dx, c.dy, 4, 4), c.beyond) << c.dx << "," << c.dy;
+}
+
+TEST(StripDrag, TheGapNearestThePointerWithinTheStrip) {
+    const struct {
+        int x;
+        int32_t gaps, gap;
+    } cases[] = {{0, 3, 0}, {11, 3, 0}, {12, 3, 1}, {34, 3, 1}, {35, 3, 2}, {68, 3, 3}, {500, 3, 3}, {-40, 3, 0}};
+    for (const auto& c : cases) EXPECT_EQ(core::DropGap(c.x, c.gaps, kDesign), c.gap) << c.x;
+}
+
+TEST(StripDrag, TheMovedEntryTakesTheGapAndTheOthersCloseUp) {
+    using V = std::vector<int32_t>;
+    const struct {
+        int32_t from, gap;
+        V moved;
+    } cases[] = {
+        {1, 3, V{3, 1, 2, 4}},  // the first to the third slot
+        {1, 4, V{4, 1, 2, 3}},  // to the end
+        {4, 0, V{2, 3, 4, 1}},  // the last to the front
+        {2, 1, V{1, 2, 3, 4}},  // its own gap before it: nothing moves
+        {2, 2, V{1, 2, 3, 4}},  // its own gap after it: nothing moves
+        {3, 1, V{1, 3, 2, 4}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::MovedPositions(4, c.from, c.gap), c.moved) << c.from << " to " << c.gap;
+}
+
+}  // namespace

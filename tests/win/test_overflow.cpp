@@ -1,0 +1,125 @@
+// Sixty shortcuts on a 1024-pixel bar: the last slot that fits is a chevron whose menu holds the
+// rest, in bar order with their icons, and choosing one launches it as a click would.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CatalogFixture.h"
+#include "OutsideWorld.h"
+
+namespace {
+
+class OverflowTest : public CatalogTest {
+protected:
+    // S01 ... S60, stored in that order with a separator after S44 (at position 45).
+    void WriteSixtyShortcuts() {
+        std::vector<std::pair<std::wstring, std::wstring>> order;
+        for (int i = 1; i <= 60; ++i) {
+            const std::wstring name = (i < 10 ? L"S0" : L"S") + std::to_wstring(i);
+            const std::wstring target = WriteFile(name + L".exe");
+            WriteShortcut(name + L".lnk", {.Target = target});
+            order.push_back({std::to_wstring(order.size() + 1), target});
+            if (i == 44) order.push_back({std::to_wstring(order.size() + 1), L"<Разделитель>"});
+        }
+        StoreSetting(L"LnkDir", folder);
+        StoreOrder(order);
+    }
+
+    // Launches go nowhere; the menu's choice is the test's.
+    void TakeOverLaunchesAndTheMenu() {
+        overrides.emplace(TOutsideWorld{
+            .RunShellRequest =
+                [this](SHELLEXECUTEINFOW& r) {
+                    launched.push_back(r.lpFile);
+                    r.hInstApp = reinterpret_cast<HINSTANCE>(42);
+                    return TRUE;
+                },
+            .ChooseFromMenu =
+                [this](HWND, const std::vector<TMenuChoice>& items, POINT at) {
+                    shownItems = items;
+                    shownAt = at;
+                    return choice;
+                },
+        });
+    }
+
+    std::optional<TWorldOverride> overrides;
+    std::vector<std::wstring> launched;
+    std::vector<TMenuChoice> shownItems;
+    POINT shownAt{};
+    std::optional<size_t> choice;
+};
+
+TEST_F(OverflowTest, TheChevronHoldsWhatDoesNotFitAndItsMenuLaunchesAsAClickWould) {
+    WriteSixtyShortcuts();
+    StartPanel();
+    TakeOverLaunchesAndTheMenu();
+    ASSERT_EQ(form->Panel1->Width(), 1024);
+
+    // 896 pixels right of the title: 38 slots, the last of them the chevron.
+    EXPECT_EQ(Buttons().size(), 37u + 1u);
+    ASSERT_TRUE(form->OverflowBtn);
+    EXPECT_TRUE(form->OverflowBtn->Visible());
+    EXPECT_EQ(form->OverflowBtn->Left(), 37 * 23);
+    EXPECT_EQ(form->OverflowBtn->Tag, 0) << "it stands for no entry";
+    EXPECT_EQ(form->BtnsPanel->Width(), 38 * 23);
+    EXPECT_EQ(Entry(L"S38.lnk")->Order, 38) << "the entries behind the chevron keep their positions";
+
+    form->OverflowBtn->Click();
+    ASSERT_EQ(shownItems.size(), 23u) << "S38 to S60; the separator among them has no line";
+    EXPECT_EQ(shownItems.front().Caption, L"S38");
+    EXPECT_EQ(shownItems[7].Caption, L"S45");
+    EXPECT_EQ(shownItems.back().Caption, L"S60");
+    for (const TMenuChoice& item : shownItems) EXPECT_TRUE(item.Icon) << testing::PrintToString(item.Caption);
+    const RECT chevron = form->OverflowBtn->ScreenRect();
+    EXPECT_EQ((std::pair{shownAt.x, shownAt.y}), (std::pair{chevron.left, chevron.bottom})) << "below the chevron";
+
+    choice = 7;  // S45
+    form->OverflowBtn->Click();
+    EXPECT_EQ(launched, std::vector<std::wstring>{In(L"S45.lnk")});
+    form->OverflowBtn->Click();
+    EXPECT_EQ(launched.size(), 1u) << "the repeat guard";
+    choice = 0;
+    form->OverflowBtn->Click();
+    EXPECT_EQ(launched.back(), In(L"S38.lnk")) << "another entry has its own interval";
+    choice.reset();
+    form->OverflowBtn->Click();
+    EXPECT_EQ(launched.size(), 2u) << "the menu closed without a choice";
+}
+
+TEST_F(OverflowTest, EveryAlignmentPlacesTheShownPartOnTheBar) {
+    WriteSixtyShortcuts();
+    StartPanel();
+    struct Case {
+        int32_t align;
+        int chevronSlot, left;
+    };
+    // LeftBtn 40; the right alignment keeps its 10-pixel margin.
+    for (const Case& c : {Case{0, 38, 128}, Case{1, 38, 139}, Case{2, 38, 140}, Case{3, 37, 168}, Case{4, 37, 133}}) {
+        form->BtnAlign = c.align;
+        form->LeftBtn = 40;
+        form->BuildButtons(L"");
+        EXPECT_EQ(form->OverflowBtn->Left(), (c.chevronSlot - 1) * 23) << "alignment " << c.align;
+        EXPECT_EQ(form->BtnsPanel->Width(), c.chevronSlot * 23) << "alignment " << c.align;
+        EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align;
+    }
+    // A folder that fits has no chevron.
+    form->BuildButtons(In(L"sub"));
+    EXPECT_FALSE(form->OverflowBtn->Visible());
+}
+
+TEST_F(OverflowTest, TheChevronOffersNoPropertiesOnTheBarsMenu) {
+    WriteSixtyShortcuts();
+    StartPanel();
+    form->PopupMenu->SetPopupComponent(form->OverflowBtn);
+    form->PopupMenuPopup(form->PopupMenu);
+    EXPECT_FALSE(form->Propmi->Visible);
+    form->PopupMenu->SetPopupComponent(Buttons().front());
+    form->PopupMenuPopup(form->PopupMenu);
+    EXPECT_TRUE(form->Propmi->Visible);
+}
+
+}  // namespace
