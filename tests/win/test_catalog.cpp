@@ -188,7 +188,7 @@ TEST_F(CatalogTest, RebuildsLeaveNoGdiOrUserObjectBehind) {
 }
 
 TEST_F(CatalogTest, AButtonHoldsNoGdiObjectBesideItsIcon) {
-    constexpr DWORD kShortcuts = 40;
+    constexpr DWORD kShortcuts = 30;  // all on the strip: no chevron
     const std::wstring icon = WriteIcon(L"red.ico", kRed);
     for (DWORD i = 0; i < kShortcuts; ++i)
         WriteShortcut(L"Link" + std::to_wstring(i) + L".lnk", {.Target = kNotepad, .IconFile = icon});

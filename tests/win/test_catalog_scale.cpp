@@ -97,7 +97,9 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     std::vector<std::wstring> messages;
     for (const auto& box : boxes.Seen()) messages.push_back(box.Text);
     EXPECT_EQ(messages, unresolved);
-    EXPECT_EQ(Buttons().size(), serial.size());
+    // The strip holds what fits, the chevron the rest.
+    EXPECT_NE(form->OverflowBtn, nullptr);
+    EXPECT_LT(Buttons().size(), serial.size());
 }
 
 }  // namespace

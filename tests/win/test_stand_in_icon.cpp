@@ -8,12 +8,23 @@
 
 namespace {
 
-// The non-white pixels of a button's 17 x 17 glyph.
-int PaintedPixels(fw::TSpeedButton& Button) {
+// The non-white pixels of a button's glyph as it draws it on white.
+int PaintedPixels(const fw::TSpeedButton& Button) {
+    const SIZE size = Button.GlyphSize();
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP surface = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ before = SelectObject(dc, surface);
+    PatBlt(dc, 0, 0, size.cx, size.cy, WHITENESS);
+    Button.DrawGlyph(dc, 0, 0);
     int painted = 0;
-    for (int y = 0; y < Button.Glyph().Height(); ++y)
-        for (int x = 0; x < Button.Glyph().Width(); ++x)
-            if (GetPixel(Button.Glyph().Canvas(), x, y) != RGB(255, 255, 255)) ++painted;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) ++painted;
+    SelectObject(dc, before);
+    DeleteObject(surface);
+    DeleteDC(dc);
     return painted;
 }
 
