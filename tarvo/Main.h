@@ -1,6 +1,7 @@
 // The panel window: the bar, its menu, its settings and its entries.
 #pragma once
 #include <windows.h>
+#include <ole2.h>
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,8 @@ using edgewatch::WM_SHOWPANEL;
 // Posted to the panel window: its folder changed; the bar is to be built anew from the store.
 constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
 constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
+// Posted to the panel window by a drop: the dropped files are to be added.
+constexpr UINT WM_ADDDROPPED = WM_APP + 4;
 
 // One entry of the panel: a shortcut or a separator.
 struct TBtndata {
@@ -98,6 +101,9 @@ public:
     void SaveSettings();
 
     void BuildButtons(const std::wstring& AFolder);
+    // Files or folders dropped on the bar at a screen point: shortcuts to them in the shortcut
+    // folder, at the gap there.
+    void AddDroppedFiles(const std::vector<std::wstring>& Paths, POINT At);
     void AddSeparator(int32_t Position);
     void ClearButtons();
 
@@ -125,6 +131,11 @@ public:
     std::vector<fw::TSpeedButton*> StripButtons() const;
     // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
     IAccessible* StripAccessible() { return accessible_.Object(); }
+    // The bar's drop target, registered when the bar first comes into view (before, no drag can
+    // reach it); null until then.
+    IDropTarget* DropTarget() const { return dropTarget_.get(); }
+    // The paths of a data object's file drop (CF_HDROP); none when it carries no files.
+    static std::vector<std::wstring> DroppedPaths(IDataObject* Data);
 
 private:
     core::TRevealState RevealState() const;
@@ -156,6 +167,15 @@ private:
     // The gap between slots nearest a screen point.
     int32_t GapAt(POINT OnScreen) const;
     void ShowDragMark(int32_t Gap);
+    // Takes drops from the shell (MainDrop.cpp): OLE initialised on the thread and the target
+    // registered, both undone when the window goes.
+    void MakeDropTarget();
+    void DragOverBar(POINT At);
+    void DragEnded();
+    class TDropTarget;
+    // A hold of the bar in view (the keyboard's, a drag's over it) is over: with AutoHide the
+    // timer starts anew, without it the bar goes unless the pointer is on it.
+    void ReleaseHold();
     void MakeEmptyBarHint();
     void MakeLiveFolder();
     // Watches LnkDir from the end of a build on, and forgets the changes that the build has seen.
@@ -237,6 +257,10 @@ private:
     std::vector<size_t> overflow_;  // the entries in the chevron's menu, in bar order
 
     std::unique_ptr<TFolderWatch> folderWatch_;
+    fw::ComPtr<IDropTarget> dropTarget_;
+    bool dragOverBar_ = false;  // a drag with files is over the bar
+    std::vector<std::wstring> dropped_;  // the files of the last drop, till they are added
+    POINT droppedAt_{};
     bool changePending_ = false;
     uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };

@@ -92,6 +92,10 @@ void TMainFrm::StripFocusChanged(bool Gained) {
         return;
     }
     for (fw::TSpeedButton* button : StripButtons()) button->SetFocusMark(false);
+    ReleaseHold();
+}
+
+void TMainFrm::ReleaseHold() {
     const POINT at = World().ReadCursorPos();
     RECT bar;
     GetWindowRect(Handle(), &bar);

@@ -52,6 +52,8 @@ core::TRevealState TMainFrm::RevealState() const {
 void TMainFrm::WMShowPanel(fw::TMessage&) {
     const core::TShowPlan plan = core::PlanShow(RevealState());
     if (!plan.Move) return;
+    // Drops are taken from the first time the bar is in view: OLE costs the start nothing.
+    if (!DropTarget()) MakeDropTarget();
     BringWindowToTop(Handle());
     RunSlide(this, plan);
     if (plan.StartTimer) {

@@ -7,17 +7,7 @@ source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
-use_start_recorder
-make_links() {
-    icon=$(make_icon blue.ico 0 0 255) &&
-        make_link One "$RECORDER" "\"$RECORD_WIN\" one" "" "$icon" &&
-        make_link Two "$RECORDER" "\"$RECORD_WIN\" two" "" "$icon" &&
-        make_link Three "$RECORDER" "\"$RECORD_WIN\" three" "" "$icon"
-}
-store_settings() { use_link_folder && store_order "$RECORDER" "$RECORDER" "$RECORDER"; }  # listing order
-require "the shortcuts are written" make_links
-require "the folder and the order are stored" store_settings
-set_setting AutoHide 0
+use_three_recorded_links blue.ico 0 0 255 one two three
 
 bar_top() { probe -c TMainFrm geom LumioPanel | cut -d' ' -f2; }
 bar_in_view() { [[ $(bar_top) == 0 ]]; }

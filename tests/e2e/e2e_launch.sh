@@ -6,17 +6,7 @@ source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/shortcut_lib.sh"
 
-use_start_recorder
-make_links() {
-    icon=$(make_icon red.ico 255 0 0) &&
-        make_link One "$RECORDER" "\"$RECORD_WIN\" one \"two words\"" "" "$icon" &&
-        make_link Two "$RECORDER" "\"$RECORD_WIN\" second" "" "$icon" &&
-        make_link Three "$RECORDER" "\"$RECORD_WIN\" third" "" "$icon"
-}
-store_settings() { use_link_folder && store_order "$RECORDER" "$RECORDER" "$RECORDER"; }  # listing order
-require "the shortcuts are written" make_links
-require "the folder and the order are stored" store_settings
-set_setting AutoHide 0
+use_three_recorded_links red.ico 255 0 0 'one "two words"' second third
 
 # The button of a slot: its middle on the screen.
 slot_middle() { echo "$(($(slot_x "$1") + 11)) $((BUTTON_Y + 11))"; }

@@ -57,3 +57,23 @@ use_start_recorder() {
 }
 starts() { [[ -e $RECORD ]] && tr -d '\r' <"$RECORD" | grep -c . || echo 0; }
 starts_are() { [[ $(starts) == "$1" ]]; }
+
+# make_recorded_links ICON R G B ARGS1 ARGS2 ARGS3: the shortcuts One, Two and Three, each with a
+# 16x16 icon of that colour, start the recorder with ARGS1, ARGS2 and ARGS3 after the record file.
+make_recorded_links() {
+    local icon
+    icon=$(make_icon "$1" "$2" "$3" "$4") &&
+        make_link One "$RECORDER" "\"$RECORD_WIN\" $5" "" "$icon" &&
+        make_link Two "$RECORDER" "\"$RECORD_WIN\" $6" "" "$icon" &&
+        make_link Three "$RECORDER" "\"$RECORD_WIN\" $7" "" "$icon"
+}
+store_recorded_order() { use_link_folder && store_order "$RECORDER" "$RECORDER" "$RECORDER"; }
+
+# use_three_recorded_links ICON R G B ARGS1 ARGS2 ARGS3: use_start_recorder, make_recorded_links
+# with these, the folder and the order (listing order) stored, AutoHide off.
+use_three_recorded_links() {
+    use_start_recorder
+    require "the shortcuts are written" make_recorded_links "$@"
+    require "the folder and the order are stored" store_recorded_order
+    set_setting AutoHide 0
+}

@@ -120,6 +120,16 @@ protected:
         return path;
     }
 
+    // A shell that opens nothing: the file of each request is noted in Launched, and the
+    // request answered as a success.
+    static std::function<BOOL(SHELLEXECUTEINFOW&)> RecordingShell(std::vector<std::wstring>& Launched) {
+        return [&Launched](SHELLEXECUTEINFOW& Request) {
+            Launched.push_back(Request.lpFile ? Request.lpFile : L"");
+            Request.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
+            return TRUE;
+        };
+    }
+
     // The entry with that shortcut file, or null.
     const TBtndata* Entry(const std::wstring& Name) const {
         for (const TBtndata& entry : form->BtnList)

@@ -57,12 +57,7 @@ protected:
     // The panel with the fixture's shell and clock, shown, and another window of the test's
     // own in the foreground with the keyboard.
     void Start() {
-        shell.emplace(TOutsideWorld{.RunShellRequest =
-                                        [this](SHELLEXECUTEINFOW& r) {
-                                            launched.push_back(r.lpFile ? r.lpFile : L"");
-                                            r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
-                                            return TRUE;
-                                        },
+        shell.emplace(TOutsideWorld{.RunShellRequest = RecordingShell(launched),
                                     .ReadTickCount = [this] { return now; },
                                     .ReadCursorPos = [] { return POINT{600, 600}; }});
         StartPanel();

@@ -31,12 +31,7 @@ protected:
     // Launches go nowhere; the menu's choice is the test's.
     void TakeOverLaunchesAndTheMenu() {
         overrides.emplace(TOutsideWorld{
-            .RunShellRequest =
-                [this](SHELLEXECUTEINFOW& r) {
-                    launched.push_back(r.lpFile);
-                    r.hInstApp = reinterpret_cast<HINSTANCE>(42);
-                    return TRUE;
-                },
+            .RunShellRequest = RecordingShell(launched),
             .ChooseFromMenu =
                 [this](HWND, const std::vector<TMenuChoice>& items, POINT at) {
                     shownItems = items;

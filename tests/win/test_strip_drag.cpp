@@ -24,12 +24,7 @@ protected:
         StoreOrder({{L"1", targets[0]}, {L"2", targets[1]}, {L"3", targets[2]}});
         StartPanel();
         overrides.emplace(TOutsideWorld{
-            .RunShellRequest =
-                [this](SHELLEXECUTEINFOW& r) {
-                    launched.push_back(r.lpFile);
-                    r.hInstApp = reinterpret_cast<HINSTANCE>(42);
-                    return TRUE;
-                },
+            .RunShellRequest = RecordingShell(launched),
             .ReadCursorPos = [this] { return pointer; },
         });
     }
