@@ -73,12 +73,16 @@ check "the shortcut is copied and the plain file gets a shortcut" wait_for 10 ne
 stored_is() { [[ $(stored 2) == "$blue" && $(stored 4) == "$green" ]]; }
 check "the order is stored: the new ones at the gap" wait_for 5 stored_is
 expect_eq "the plain file's shortcut is second in the stored order" "$SRC_WIN\\Notes.txt" "$(stored 3)"
+# shows_new_order: the bar, brought in afresh (it hides by itself), shows red, blue, the plain
+# file's shortcut and green.
+shows_new_order() {
+    probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL || return 1
+    shot=$(screenshot after-drop) || return 1
+    [[ "$(glyph_at "$shot" 1) $(glyph_at "$shot" 2) $(glyph_at "$shot" 4)" == "255,0,0 0,0,255 0,160,0" ]]
+}
 pointer_to 400 400
-sleep 1
-shot=$(screenshot after-drop)
+check "the bar shows red, blue, the new one, green" wait_for 10 shows_new_order
 note "screenshot: $shot"
-expect_eq "the bar shows red, blue, ..., green" "255,0,0 0,0,255 0,160,0" \
-    "$(glyph_at "$shot" 1) $(glyph_at "$shot" 2) $(glyph_at "$shot" 4)"
 
 check "the same names dropped again" drag_onto_first_gap "$SRC_WIN\\Blue.lnk"
 xdotool mouseup 1
