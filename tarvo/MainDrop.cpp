@@ -13,6 +13,7 @@
 #include "Main.h"
 #include "core/DroppedName.h"
 #include "core/StripDrag.h"
+#include "framework/ComObject.h"
 #include "framework/Dialogs.h"
 #include "framework/Dispatch.h"
 
@@ -51,24 +52,10 @@ bool WriteShortcut(const std::wstring& Path, const std::wstring& Target) {
 }  // namespace
 
 // The bar's drop target: it takes drags that carry files, as a copy.
-class TMainFrm::TDropTarget final : public IDropTarget {
+class TMainFrm::TDropTarget final : public fw::TComObject<TMainFrm::TDropTarget, IDropTarget> {
 public:
     explicit TDropTarget(TMainFrm& Panel) : panel_(Panel) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override {
-        if (!Object) return E_POINTER;
-        *Object = nullptr;
-        if (Iid != IID_IUnknown && Iid != IID_IDropTarget) return E_NOINTERFACE;
-        *Object = static_cast<IDropTarget*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* Data, DWORD, POINTL At, DWORD* Effect) override {
         FORMATETC format = FileDropFormat();
         files_ = Data && Data->QueryGetData(&format) == S_OK;
@@ -98,7 +85,6 @@ public:
 
 private:
     TMainFrm& panel_;
-    ULONG references_ = 1;
     bool files_ = false;  // the drag over the bar carries files
 };
 

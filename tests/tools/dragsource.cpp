@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "tarvo/framework/ComObject.h"
+
 namespace {
 
-class TFileData final : public IDataObject {
+class TFileData final : public fw::TComObject<TFileData, IDataObject> {
 public:
     explicit TFileData(const std::vector<std::wstring>& Paths) {
         // DROPFILES, then the paths one after the other, each ended by a NUL, and a NUL more.
@@ -37,19 +39,6 @@ public:
     }
     ~TFileData() { GlobalFree(drop_); }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override {
-        *Object = nullptr;
-        if (Iid != IID_IUnknown && Iid != IID_IDataObject) return E_NOINTERFACE;
-        *Object = static_cast<IDataObject*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* Format, STGMEDIUM* Medium) override {
         const HRESULT offered = QueryGetData(Format);
         if (offered != S_OK) return offered;
@@ -85,22 +74,13 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
-    ULONG references_ = 1;
     HGLOBAL drop_ = nullptr;
     size_t size_ = 0;
 };
 
 // The drag's source: it drops at the left button's release and cancels at Esc.
-class TSource final : public IDropSource {
+class TSource final : public fw::TComObject<TSource, IDropSource> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override {
-        *Object = nullptr;
-        if (Iid != IID_IUnknown && Iid != IID_IDropSource) return E_NOINTERFACE;
-        *Object = static_cast<IDropSource*>(this);
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL Escape, DWORD Keys) override {
         if (Escape) return DRAGDROP_S_CANCEL;
         return Keys & MK_LBUTTON ? S_OK : DRAGDROP_S_DROP;
@@ -115,9 +95,10 @@ LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (Msg == WM_LBUTTONDOWN && !dragged) {
         dragged = true;
         auto* data = new TFileData(files);
-        TSource source;
+        auto* source = new TSource;
         DWORD effect = DROPEFFECT_NONE;
-        const HRESULT result = DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
+        const HRESULT result = DoDragDrop(data, source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
+        source->Release();
         data->Release();
         std::printf("result 0x%08lX effect %lu\n", static_cast<unsigned long>(result), effect);
         std::fflush(stdout);
@@ -166,9 +147,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
     MSG msg;
-    int code = 0;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
-    code = static_cast<int>(msg.wParam);
     OleUninitialize();
-    return code;
+    return static_cast<int>(msg.wParam);
 }
