@@ -107,6 +107,7 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     StoreSetting(L"LnkDir", folder);
     StoreOrder({{L"1", a}, {L"2", b}});
     StartAndShow();
+    wintest::MessageBoxWatcher boxes;  // a failure's message answered, so that the case goes on
     EXPECT_EQ(RegisterDragDrop(form->Handle(), form->DropTarget()), DRAGDROP_E_ALREADYREGISTERED)
         << "the bar's target is registered";
 
@@ -133,6 +134,7 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     EXPECT_EQ(Entry(L"Editor.lnk")->Target, c);
     EXPECT_EQ(Entry(L"Editor (2).lnk")->Target, d);
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{c, a, tool, b, otherTool, d}));
+    EXPECT_TRUE(boxes.Seen().empty()) << testing::PrintToString(boxes.Seen().empty() ? L"" : boxes.Seen()[0].Text);
 }
 
 TEST_F(DropTest, WithoutAFolderToWriteToTheDropIsRefusedWithAMessageAndNothingIsMade) {
