@@ -101,9 +101,6 @@ public:
     void SaveSettings();
 
     void BuildButtons(const std::wstring& AFolder);
-    // Files or folders dropped on the bar at a screen point: shortcuts to them in the shortcut
-    // folder, at the gap there.
-    void AddDroppedFiles(const std::vector<std::wstring>& Paths, POINT At);
     void AddSeparator(int32_t Position);
     void ClearButtons();
 
@@ -134,8 +131,6 @@ public:
     // The bar's drop target, registered when the bar first comes into view (before, no drag can
     // reach it); null until then.
     IDropTarget* DropTarget() const { return dropTarget_.get(); }
-    // The paths of a data object's file drop (CF_HDROP); none when it carries no files.
-    static std::vector<std::wstring> DroppedPaths(IDataObject* Data);
 
 private:
     core::TRevealState RevealState() const;
@@ -173,6 +168,11 @@ private:
     void DragOverBar(POINT At);
     void DragEnded();
     class TDropTarget;
+    // The paths of a data object's file drop (CF_HDROP); none when it carries no files.
+    static std::vector<std::wstring> DroppedPaths(IDataObject* Data);
+    // Files or folders dropped on the bar at a screen point: shortcuts to them in the shortcut
+    // folder, at the gap there.
+    void AddDroppedFiles(const std::vector<std::wstring>& Paths, POINT At);
     // A hold of the bar in view (the keyboard's, a drag's over it) is over: with AutoHide the
     // timer starts anew, without it the bar goes unless the pointer is on it.
     void ReleaseHold();
