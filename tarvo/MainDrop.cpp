@@ -75,9 +75,11 @@ public:
         DragLeave();
         panel_.dropped_ = DroppedPaths(Data);
         panel_.droppedAt_ = {At.x, At.y};
-        *Effect = panel_.dropped_.empty() || !(*Effect & DROPEFFECT_COPY) ? DROPEFFECT_NONE : DROPEFFECT_COPY;
-        // Added once the drag's call is over.
-        if (*Effect != DROPEFFECT_NONE) PostMessageW(panel_.Handle(), WM_ADDDROPPED, 0, 0);
+        const bool taken = !panel_.dropped_.empty() && (*Effect & DROPEFFECT_COPY);
+        // Without a folder to put them in nothing is copied: the source hears so.
+        *Effect = taken && IsFolder(panel_.LnkDir) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        // Added, or refused with a message, once the drag's call is over.
+        if (taken) PostMessageW(panel_.Handle(), WM_ADDDROPPED, 0, 0);
         return S_OK;
     }
 

@@ -154,7 +154,7 @@ TEST_F(DropTest, WithoutAFolderToWriteToTheDropIsRefusedWithAMessageAndNothingIs
         SCOPED_TRACE(c.what);
         form->LnkDir = c.lnkDir;
         wintest::MessageBoxWatcher boxes;
-        DropAtGap({tool}, 0);
+        EXPECT_EQ(DropAtGap({tool}, 0), static_cast<DWORD>(DROPEFFECT_NONE)) << "the source hears that nothing was copied";
         ASSERT_TRUE(Pump([&] { return !boxes.Seen().empty(); }, 5000));
         EXPECT_EQ(boxes.Seen()[0].Text, c.message);
         EXPECT_TRUE(form->BtnList.empty());
