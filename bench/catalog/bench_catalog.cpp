@@ -21,6 +21,7 @@
 #include "Figure.h"
 #include "Main.h"
 #include "SerialShellWork.h"
+#include "SettingsStore.h"
 #include "Timing.h"
 #include "framework/Forms.h"
 #include "framework/Shell.h"
@@ -64,7 +65,7 @@ bool WriteFolder(const std::wstring& folder, int count, std::vector<std::wstring
 // A stored order of every target, last first, with a separator every 20.
 void StoreOrder(const std::vector<std::wstring>& targets) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Norvane Programs\\LumioPanel\\1.0\\Buttons", 0, nullptr, 0,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, store::OrderKeyPath().c_str(), 0, nullptr, 0,
                         KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     int name = 0;
