@@ -106,10 +106,6 @@ public:
     bool ModalShown = false;
     std::vector<TBtndata> BtnList;
 
-    // The mouse hook installation: the world's when the window was made. The benchmarks still
-    // replace it here after the creation.
-    std::function<bool(HWND Wnd, int Height)> InstallHook;
-
     // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
     // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.
     void WMHotKey(fw::TMessage& Message);

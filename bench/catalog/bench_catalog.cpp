@@ -20,6 +20,7 @@
 
 #include "Figure.h"
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "SerialShellWork.h"
 #include "SettingsStore.h"
 #include "Timing.h"
@@ -145,11 +146,12 @@ int wmain(int argc, wchar_t** argv) {
     StoreOrder(targets);
 
     if (status == 0) {
+        // No mouse hook for the benchmark's panel.
+        const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
         fw::TApplication app;
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
         app.CreateForm(MainFrm);
-        MainFrm->InstallHook = [](HWND, int) { return true; };
         MainFrm->Show();
         app.ProcessMessages();
         MainFrm->BuildButtons(folder);  // warms the caches of all three

@@ -13,6 +13,7 @@
 #include "Figure.h"
 #include "Timing.h"
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "framework/Forms.h"
 #include "framework/TimerResolution.h"
 
@@ -33,11 +34,12 @@ double ShortestSleepMs() {
 }  // namespace
 
 int wmain() {
+    // No mouse hook for the benchmark's panel.
+    const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
     fw::TApplication app;
     app.Initialize();
     app.SetTitle(L"Lumio Panel");
     app.CreateForm(MainFrm);
-    MainFrm->InstallHook = [](HWND, int) { return true; };
     MainFrm->Show();
     MainFrm->AutoHide = false;
     MainFrm->Animated = true;
