@@ -18,6 +18,7 @@
 #include "core/SaveScope.h"
 #include "core/StripLayout.h"
 #include "framework/Accessible.h"
+#include "framework/ExtCtrls.h"
 #include "framework/Forms.h"
 #include "framework/GlobalHotKey.h"
 #include "framework/Handles.h"

@@ -13,6 +13,7 @@
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
+#include "framework/FileSearch.h"
 #include "framework/RedrawLock.h"
 #include "framework/ShortcutReading.h"
 

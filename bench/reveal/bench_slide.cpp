@@ -14,7 +14,7 @@
 #include "Timing.h"
 #include "Main.h"
 #include "OutsideWorld.h"
-#include "framework/Forms.h"
+#include "framework/Application.h"
 #include "framework/TimerResolution.h"
 
 namespace {

@@ -10,10 +10,9 @@
 
 namespace fw {
 
+// The push button that the kinds of button build on.
 class TButton : public TControl {
 public:
-    explicit TButton(TComponent* AOwner);
-
     // A click sets this result on the form (mrNone sets nothing), once OnClick has run.
     void SetModalResult(TModalResult AResult) { modalResult_ = AResult; }
     TModalResult ModalResult() const { return modalResult_; }
@@ -27,6 +26,7 @@ public:
     void Click() override;
 
 protected:
+    explicit TButton(TComponent* AOwner);
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
@@ -54,7 +54,6 @@ struct TBitBtnArgs {
 
 class TBitBtn : public TButton {
 public:
-    explicit TBitBtn(TComponent* AOwner);
     TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args);
 
     // bkOK: caption "OK", result mrOk, the default (not the cancel) button, the check-mark
