@@ -122,7 +122,6 @@ TBitBtn::TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args) : TButton(AOwner) 
 }
 
 void TBitBtn::SetKind(TBitBtnKind AKind) {
-    kind_ = AKind;
     const wchar_t* glyph = nullptr;
     switch (AKind) {
     case TBitBtnKind::bkCustom:

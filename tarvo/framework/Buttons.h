@@ -18,10 +18,8 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     // The form's default button: Enter presses it unless the focus is on another button.
     void SetDefault(bool ADefault);
-    bool Default() const { return default_; }
     // The form's cancel button: Esc presses it.
     void SetCancel(bool ACancel);
-    bool Cancel() const { return cancel_; }
 
     void Click() override;
 
@@ -61,7 +59,6 @@ public:
     // the cross glyph; bkCustom changes nothing. A glyph comes from the program's bitmap
     // resource BTN_OK or BTN_CANCEL; without the resource the button has none.
     void SetKind(TBitBtnKind AKind);
-    TBitBtnKind Kind() const { return kind_; }
     // The picture left of the caption, drawn with its bottom-left pixel's colour transparent;
     // the button keeps a copy, null removes it. Shown where the common controls are of
     // version 6; older buttons take no picture and show the caption alone.
@@ -73,7 +70,6 @@ protected:
 private:
     void ShowGlyph();
 
-    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     UniqueImageList glyph_;
 };
 

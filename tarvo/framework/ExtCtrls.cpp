@@ -4,9 +4,7 @@ namespace fw {
 
 // --- TPanel
 
-TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
-
-TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TPanel(AOwner) {
+TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TControl(AOwner) {
     SetBevelOuter(Args.BevelOuter);
     Place(Args.At);
     SetAlign(Args.Align);

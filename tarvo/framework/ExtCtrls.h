@@ -18,7 +18,6 @@ struct TPanelArgs {
 // A face for other controls, with a raised edge or none.
 class TPanel : public TControl {
 public:
-    explicit TPanel(TComponent* AOwner);
     TPanel(TComponent* AOwner, const TPanelArgs& Args);
 
     void SetBevelOuter(TBevelCut ABevel);

@@ -24,10 +24,8 @@ public:
     TStaticText(TComponent* AOwner, const TStaticTextArgs& Args);
 
     void SetAlignment(TAlignment AAlignment);
-    TAlignment Alignment() const { return alignment_; }
     // On: the control takes the size of its text in its font, now and at each change of them.
     void SetAutoSize(bool AAutoSize);
-    bool AutoSize() const { return autoSize_; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
