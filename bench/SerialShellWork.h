@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/FileSearch.h"
 #include "framework/Shell.h"
 
 namespace bench {

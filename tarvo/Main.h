@@ -19,6 +19,7 @@
 #include "core/SaveScope.h"
 #include "core/StripLayout.h"
 #include "framework/Accessible.h"
+#include "framework/ExtCtrls.h"
 #include "framework/Forms.h"
 #include "framework/GlobalHotKey.h"
 #include "framework/Handles.h"
@@ -108,10 +109,6 @@ public:
     bool BtnPressed = false;
     bool ModalShown = false;
     std::vector<TBtndata> BtnList;
-
-    // The mouse hook installation: the world's when the window was made. The benchmarks still
-    // replace it here after the creation.
-    std::function<bool(HWND Wnd, int Height)> InstallHook;
 
     // The bar by keyboard: the HotKey setting's system-wide hotkey brings the bar and gives its
     // strip the keyboard; the strip's keys move a focus mark over the buttons and open them.

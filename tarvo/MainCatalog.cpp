@@ -1,5 +1,7 @@
 // The panel's entries: the shortcut folder read into BtnList and put in the stored order.
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "Main.h"
 #include "OutsideWorld.h"
@@ -11,8 +13,8 @@
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
+#include "framework/FileSearch.h"
 #include "framework/RedrawLock.h"
-#include "framework/Registry.h"
 #include "framework/ShortcutReading.h"
 
 namespace {
@@ -27,31 +29,6 @@ std::string TargetKey(const std::wstring& Target) {
         return key;
     // No key to be had: the text itself, kept apart from every key.
     return std::string(1, '\0') + std::string(reinterpret_cast<const char*>(Target.data()), Target.size() * sizeof(wchar_t));
-}
-
-struct TStoredOrder {
-    std::vector<std::wstring> Values;  // the data read, in sorted order
-    std::exception_ptr ReadError;      // what stopped the reading, if anything did
-};
-
-// The stored order's values in numeric order of their names. A name that is no number throws;
-// a value that cannot be read as a string ends the list there.
-TStoredOrder ReadStoredOrder() {
-    TStoredOrder order;
-    const auto key = store::OpenStoredOrder(store::ProgramLocation());
-    if (!key) return order;
-    std::vector<std::wstring> names;
-    try {
-        names = core::SortOrderNames(key->GetValueNames());
-    } catch (const core::TConvertError& e) {
-        throw fw::Exception(e.Message());
-    }
-    try {
-        for (const std::wstring& name : names) order.Values.push_back(key->ReadString(name));
-    } catch (const fw::Exception&) {
-        order.ReadError = std::current_exception();
-    }
-    return order;
 }
 
 }  // namespace
@@ -100,7 +77,7 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
 }
 
 void TMainFrm::ApplyStoredOrder() {
-    const TStoredOrder stored = ReadStoredOrder();
+    const store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
     std::vector<std::wstring> targets;
     targets.reserve(BtnList.size());
     for (const TBtndata& entry : BtnList) targets.push_back(entry.Target);

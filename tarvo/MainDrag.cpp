@@ -72,11 +72,9 @@ int32_t TMainFrm::GapAt(POINT OnScreen) const {
 void TMainFrm::ShowDragMark(int32_t Gap) {
     const core::TStripMetrics& m = stripMetrics_;
     if (!DragMark) {
-        DragMark = new fw::TPanel(BtnsPanel);
-        DragMark->SetBevelOuter(fw::TBevelCut::bvNone);
-        DragMark->SetColor(GetSysColor(COLOR_WINDOWTEXT));
+        DragMark = new fw::TPanel(BtnsPanel, {.At = {BtnsPanel, {}}, .BevelOuter = fw::TBevelCut::bvNone});
         DragMark->SetVisible(false);
-        DragMark->SetParent(BtnsPanel);
+        DragMark->SetColor(GetSysColor(COLOR_WINDOWTEXT));
         BtnsPanel->OnMessage(WM_KEYDOWN, [this](fw::TMessage& key) {
             if (key.WParam == VK_ESCAPE) CancelButtonDrag();
         });

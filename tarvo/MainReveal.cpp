@@ -1,5 +1,6 @@
 // Reveal, hide and auto-hide of the bar at the top screen edge.
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "core/Reveal.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopeExit.h"
@@ -77,7 +78,7 @@ void TMainFrm::ApplicationEvents1Activate(fw::TObject*) {
     fw::ScopeExit hide([] { ShowWindow(fw::Application->Handle(), SW_HIDE); });
     if (!hookInstalled_) {
         hookInstalled_ = true;
-        if (!InstallHook(Handle(), ClientHeight())) {
+        if (!World().InstallHook(Handle(), ClientHeight())) {
             fw::ShowMessage(kHookFailed);
             Close();
         }

@@ -67,7 +67,6 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
 
-    InstallHook = World().InstallHook;
     stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
     InitKeyboard();
 }

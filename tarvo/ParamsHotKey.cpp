@@ -32,14 +32,9 @@ int WrappedHeight(HWND Static, const std::wstring& Text, int Width) {
 }  // namespace
 
 TParamsHotKey::TParamsHotKey(fw::TForm* Owner, fw::TControl* Page) : owner_(Owner) {
-    HotKeySt = new fw::TStaticText(Owner);
-    HotKeySt->SetBounds(kLeft, kRoomTop, kWidth, kControlTop - kGap - kRoomTop);
-    HotKeySt->SetParent(Page);
-    HotKeyHk = new fw::THotKeyEdit(Owner);
-    HotKeyHk->SetBounds(kLeft, kControlTop, kWidth, kControlHeight);
-    HotKeyHk->SetParent(Page);
-    HotKeyHk->SetTabOrder(5);
-    HotKeyHk->OnChange = [this](fw::TObject*) { ShowAvailability(); };
+    HotKeySt = new fw::TStaticText(Owner, {.At = {Page, {kLeft, kRoomTop, kWidth, kControlTop - kGap - kRoomTop}}});
+    HotKeyHk = new fw::THotKeyEdit(Owner, {.At = {Page, {kLeft, kControlTop, kWidth, kControlHeight}, 5},
+                                           .OnChange = [this](fw::TObject*) { ShowAvailability(); }});
     ShowLabel(kHotKeyLabel);
 }
 

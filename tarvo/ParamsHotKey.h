@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/ComCtrls.h"
 #include "framework/Forms.h"
-#include "framework/HotKeyEdit.h"
 #include "framework/StdCtrls.h"
 
 class TParamsHotKey {

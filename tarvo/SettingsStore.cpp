@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/ButtonOrder.h"
 #include "core/SettingsTable.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
@@ -103,6 +104,15 @@ void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, 
     FinishReplacement(settingsKey, at);
 }
 
+// The key that holds the stored order for reading: the new order of a replacement that was cut
+// short once that order was complete, else "Buttons"; none when neither exists.
+std::optional<TRegistryKey> OpenStoredOrder(const Location& at) {
+    const auto settingsKey = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
+    if (!settingsKey) return std::nullopt;
+    if (auto written = TRegistryKey::OpenReadOnly(settingsKey->Handle(), kOrderWritten)) return written;
+    return TRegistryKey::OpenReadOnly(settingsKey->Handle(), kButtonsKey);
+}
+
 void SaveAutoStart(bool autoStart, const Location& at) {
     auto run = TRegistryKey::Open(at.MachineRoot, kRunKey);
     if (!run) return;
@@ -163,11 +173,22 @@ void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<
     SaveAutoStart(settings.AutoStart, at);
 }
 
-std::optional<TRegistryKey> OpenStoredOrder(const Location& at) {
-    const auto settingsKey = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
-    if (!settingsKey) return std::nullopt;
-    if (auto written = TRegistryKey::OpenReadOnly(settingsKey->Handle(), kOrderWritten)) return written;
-    return TRegistryKey::OpenReadOnly(settingsKey->Handle(), kButtonsKey);
+StoredOrder LoadOrder(const Location& at) {
+    StoredOrder order;
+    const auto key = OpenStoredOrder(at);
+    if (!key) return order;
+    std::vector<std::wstring> names;
+    try {
+        names = core::SortOrderNames(key->GetValueNames());
+    } catch (const core::TConvertError& e) {
+        throw fw::Exception(e.Message());
+    }
+    try {
+        for (const std::wstring& name : names) order.Values.push_back(key->ReadString(name));
+    } catch (const fw::Exception&) {
+        order.ReadError = std::current_exception();
+    }
+    return order;
 }
 
 }  // namespace store

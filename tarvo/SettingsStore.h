@@ -1,21 +1,31 @@
-// The panel's registry store: the settings key, its "Buttons" order and the autostart value.
+// The panel's registry store: the settings key, its "Buttons" order and the autostart value. The
+// one place of their key paths and names, and of their reading and writing, for the panel, the
+// tests and the benchmarks.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/PanelSettings.h"
 #include "framework/Registry.h"
 
 namespace store {
 
-// Below the user root: the settings; below that, the order of the entries.
+// Below the user root: the publisher's key, which holds nothing but the panel's; below it the
+// settings; below those, the order of the entries. Stored settings of every earlier version are
+// found there: the paths and names are the stored format.
+inline constexpr wchar_t kVendorKey[] = L"Software\\Norvane Programs";
+inline constexpr wchar_t kProductKey[] = L"Software\\Norvane Programs\\LumioPanel";
 inline constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
+static_assert(std::wstring_view(kProductKey).starts_with(kVendorKey) &&
+              std::wstring_view(kSettingsKey).starts_with(kProductKey));
 inline constexpr wchar_t kButtonsKey[] = L"Buttons";
 // Beside "Buttons" while a save replaces it: the new order while it is written, then the whole
 // new order until it has taken the place of "Buttons".
@@ -24,6 +34,11 @@ inline constexpr wchar_t kOrderWritten[] = L"Buttons.written";
 // Below the machine root: the value that starts the panel at every user's logon.
 inline constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr wchar_t kRunValue[] = L"LumioPanel";
+
+// The order's key below the user root: kSettingsKey\\kButtonsKey.
+inline std::wstring OrderKeyPath() {
+    return std::wstring(kSettingsKey) + L"\\" + kButtonsKey;
+}
 
 // Where the store reads and writes, and the program that autostart names.
 struct Location {
@@ -58,8 +73,16 @@ void LoadSettings(core::TPanelSettings& settings, const Location& at);
 void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<const OrderValue>> order,
                   const Location& at);
 
-// The key that holds the stored order for reading: the new order of a replacement that was cut
-// short once that order was complete, else "Buttons"; none when neither exists.
-std::optional<fw::TRegistryKey> OpenStoredOrder(const Location& at);
+// The stored order as a build reads it.
+struct StoredOrder {
+    std::vector<std::wstring> Values;  // the data read, in numeric order of the value names
+    std::exception_ptr ReadError;      // the fw::Exception that ended the reading, if one did
+};
+
+// The stored order's values in numeric order of their names, read from the new order of a
+// replacement that was cut short once that order was complete, else from "Buttons"; none when
+// neither exists. A name that is no number throws fw::Exception; a value that cannot be read as a
+// string ends the list there (ReadError).
+StoredOrder LoadOrder(const Location& at);
 
 }  // namespace store

@@ -20,9 +20,12 @@
 
 #include "Figure.h"
 #include "Main.h"
+#include "OutsideWorld.h"
 #include "SerialShellWork.h"
+#include "SettingsStore.h"
 #include "Timing.h"
-#include "framework/Forms.h"
+#include "framework/Application.h"
+#include "framework/FileSearch.h"
 #include "framework/Shell.h"
 #include "framework/ShortcutReading.h"
 #include "tests/tools/GuiObjects.h"
@@ -64,7 +67,7 @@ bool WriteFolder(const std::wstring& folder, int count, std::vector<std::wstring
 // A stored order of every target, last first, with a separator every 20.
 void StoreOrder(const std::vector<std::wstring>& targets) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Norvane Programs\\LumioPanel\\1.0\\Buttons", 0, nullptr, 0,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, store::OrderKeyPath().c_str(), 0, nullptr, 0,
                         KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     int name = 0;
@@ -144,11 +147,12 @@ int wmain(int argc, wchar_t** argv) {
     StoreOrder(targets);
 
     if (status == 0) {
+        // No mouse hook for the benchmark's panel.
+        const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
         fw::TApplication app;
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
         app.CreateForm(MainFrm);
-        MainFrm->InstallHook = [](HWND, int) { return true; };
         MainFrm->Show();
         app.ProcessMessages();
         MainFrm->BuildButtons(folder);  // warms the caches of all three

@@ -13,7 +13,8 @@
 #include "Figure.h"
 #include "Timing.h"
 #include "Main.h"
-#include "framework/Forms.h"
+#include "OutsideWorld.h"
+#include "framework/Application.h"
 #include "framework/TimerResolution.h"
 
 namespace {
@@ -33,11 +34,12 @@ double ShortestSleepMs() {
 }  // namespace
 
 int wmain() {
+    // No mouse hook for the benchmark's panel.
+    const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
     fw::TApplication app;
     app.Initialize();
     app.SetTitle(L"Lumio Panel");
     app.CreateForm(MainFrm);
-    MainFrm->InstallHook = [](HWND, int) { return true; };
     MainFrm->Show();
     MainFrm->AutoHide = false;
     MainFrm->Animated = true;

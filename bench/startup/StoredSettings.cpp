@@ -2,17 +2,21 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
+
+#include "SettingsStore.h"
 
 namespace bench {
 
 namespace {
 
-constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
-constexpr wchar_t kKeptKey[] = L"Software\\Norvane Programs\\LumioPanel\\benchmark-kept";
+using store::kRunKey;
+using store::kRunValue;  // also the name of its copy in kKeptKey
+using store::kSettingsKey;
+const std::wstring kKeptKeyPath = std::wstring(store::kProductKey) + L"\\benchmark-kept";
+const wchar_t* const kKeptKey = kKeptKeyPath.c_str();
 constexpr wchar_t kKeptSettings[] = L"settings";  // subkey of kKeptKey: a copy, if there were any
-constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr wchar_t kRunValue[] = L"LumioPanel";     // also the name of its copy in kKeptKey
 
 HKEY OpenKey(HKEY root, const wchar_t* path) {
     HKEY key = nullptr;

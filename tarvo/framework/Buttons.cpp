@@ -113,9 +113,7 @@ UniqueImageList MaskedImageList(HBITMAP glyph) {
 
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
-
-TBitBtn::TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args) : TBitBtn(AOwner) {
+TBitBtn::TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args) : TButton(AOwner) {
     Place(Args.At);
     SetKind(Args.Kind);
     if (!Args.Caption.empty()) SetText(Args.Caption);
@@ -124,7 +122,6 @@ TBitBtn::TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args) : TBitBtn(AOwner) 
 }
 
 void TBitBtn::SetKind(TBitBtnKind AKind) {
-    kind_ = AKind;
     const wchar_t* glyph = nullptr;
     switch (AKind) {
     case TBitBtnKind::bkCustom:

@@ -10,23 +10,21 @@
 
 namespace fw {
 
+// The push button that the kinds of button build on.
 class TButton : public TControl {
 public:
-    explicit TButton(TComponent* AOwner);
-
     // A click sets this result on the form (mrNone sets nothing), once OnClick has run.
     void SetModalResult(TModalResult AResult) { modalResult_ = AResult; }
     TModalResult ModalResult() const { return modalResult_; }
     // The form's default button: Enter presses it unless the focus is on another button.
     void SetDefault(bool ADefault);
-    bool Default() const { return default_; }
     // The form's cancel button: Esc presses it.
     void SetCancel(bool ACancel);
-    bool Cancel() const { return cancel_; }
 
     void Click() override;
 
 protected:
+    explicit TButton(TComponent* AOwner);
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
@@ -54,7 +52,6 @@ struct TBitBtnArgs {
 
 class TBitBtn : public TButton {
 public:
-    explicit TBitBtn(TComponent* AOwner);
     TBitBtn(TComponent* AOwner, const TBitBtnArgs& Args);
 
     // bkOK: caption "OK", result mrOk, the default (not the cancel) button, the check-mark
@@ -62,7 +59,6 @@ public:
     // the cross glyph; bkCustom changes nothing. A glyph comes from the program's bitmap
     // resource BTN_OK or BTN_CANCEL; without the resource the button has none.
     void SetKind(TBitBtnKind AKind);
-    TBitBtnKind Kind() const { return kind_; }
     // The picture left of the caption, drawn with its bottom-left pixel's colour transparent;
     // the button keeps a copy, null removes it. Shown where the common controls are of
     // version 6; older buttons take no picture and show the caption alone.
@@ -74,7 +70,6 @@ protected:
 private:
     void ShowGlyph();
 
-    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     UniqueImageList glyph_;
 };
 

@@ -23,15 +23,10 @@ std::wstring DecimalSeparator() {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(TComponent* AOwner) : TEdit(AOwner) {
-    SetText(L"0");
-}
-
-TSpinEdit::TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args) : TSpinEdit(AOwner) {
-    SetMinValue(Args.MinValue);
-    SetMaxValue(Args.MaxValue);
-    SetValue(Args.MinValue);
+TSpinEdit::TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args) : TEdit(AOwner) {
     Place(Args.At);
+    SetRange({Args.MinValue, Args.MaxValue}, 1);
+    SetValue(Args.MinValue);
     SetEnabled(Args.Enabled);
 }
 
@@ -50,7 +45,6 @@ void TSpinEdit::CreateWnd() {
                               GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!upDown_) throw Exception(L"Cannot create an up-down control");
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
-    ApplyRange();
     // The edit leaves the right part of the bounds to the up-down control.
     arranging_ = true;
     SetWindowPos(Handle(), nullptr, Left(), Top(), std::max(0, Width() - upDownWidth_), Height(),
@@ -58,37 +52,33 @@ void TSpinEdit::CreateWnd() {
     arranging_ = false;
 }
 
-void TSpinEdit::ApplyRange() {
-    if (!upDown_) return;
+TSpinEdit::TRange TSpinEdit::Range() const {
+    INT lo = 0, hi = 0;
+    SendMessageW(upDown_, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+    return {lo, hi};
+}
+
+void TSpinEdit::SetRange(TRange ARange, int32_t AIncrement) {
     // The up-down control may write its own position into the edit; the text stays the value.
     const std::wstring text = Text();
-    SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(minValue_), static_cast<LPARAM>(maxValue_));
-    UDACCEL step{0, static_cast<UINT>(std::max(1, increment_))};
+    SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(ARange.Min), static_cast<LPARAM>(ARange.Max));
+    UDACCEL step{0, static_cast<UINT>(std::max(1, AIncrement))};
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     if (Text() != text) SetText(text);
 }
 
-void TSpinEdit::SetMinValue(int32_t AValue) {
-    minValue_ = AValue;
-    ApplyRange();
-}
-
-void TSpinEdit::SetMaxValue(int32_t AValue) {
-    maxValue_ = AValue;
-    ApplyRange();
-}
-
 void TSpinEdit::SetIncrement(int32_t AValue) {
-    increment_ = AValue;
-    ApplyRange();
+    SetRange(Range(), AValue);
 }
 
 int32_t TSpinEdit::Value() const {
-    return text::SpinValue(Text(), minValue_, maxValue_);
+    const TRange range = Range();
+    return text::SpinValue(Text(), range.Min, range.Max);
 }
 
 void TSpinEdit::SetValue(int32_t AValue) {
-    SetText(text::DecimalText(std::clamp(AValue, minValue_, std::max(minValue_, maxValue_))));
+    const TRange range = Range();
+    SetText(text::DecimalText(std::clamp(AValue, range.Min, std::max(range.Min, range.Max))));
 }
 
 void TSpinEdit::PlaceUpDown() {
@@ -106,8 +96,10 @@ bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
         Result = 0;
         return true;
     case WM_KILLFOCUS:
-        if (const auto typed = text::ParseInteger(Text()); typed && (*typed < minValue_ || *typed > maxValue_))
-            SetValue(*typed);
+        if (const auto typed = text::ParseInteger(Text())) {
+            const TRange range = Range();
+            if (*typed < range.Min || *typed > range.Max) SetValue(*typed);
+        }
         break;
     case WM_WINDOWPOSCHANGING:
         // A size given to the control is that of the pair.
@@ -137,15 +129,12 @@ bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
 
 // --- TTrackBar
 
-TTrackBar::TTrackBar(TComponent* AOwner) : TControl(AOwner) {
+TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TControl(AOwner) {
     SetTabStop(true);
-}
-
-TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TTrackBar(AOwner) {
+    Place(Args.At);
     SetMin(Args.Min);
     SetMax(Args.Max);
     SetFrequency(Args.Frequency);
-    Place(Args.At);
     SetPosition(Args.Position);
 }
 
@@ -155,43 +144,37 @@ void TTrackBar::CreateParams(TCreateParams& Params) {
     Params.Style |= TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS;
 }
 
-void TTrackBar::CreateWnd() {
-    SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min_);
-    SendMessageW(Handle(), TBM_SETRANGEMAX, FALSE, max_);
-    SendMessageW(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(frequency_), 0);
-    SendMessageW(Handle(), TBM_SETPOS, TRUE, position_);
+void TTrackBar::SetMin(int AValue) {
+    SendMessageW(Handle(), TBM_SETRANGEMIN, TRUE, AValue);
 }
 
-void TTrackBar::SetMin(int AValue) {
-    min_ = AValue;
-    if (Handle()) SendMessageW(Handle(), TBM_SETRANGEMIN, TRUE, AValue);
+int TTrackBar::Min() const {
+    return static_cast<int>(SendMessageW(Handle(), TBM_GETRANGEMIN, 0, 0));
 }
 
 void TTrackBar::SetMax(int AValue) {
-    max_ = AValue;
-    if (Handle()) SendMessageW(Handle(), TBM_SETRANGEMAX, TRUE, AValue);
+    SendMessageW(Handle(), TBM_SETRANGEMAX, TRUE, AValue);
+}
+
+int TTrackBar::Max() const {
+    return static_cast<int>(SendMessageW(Handle(), TBM_GETRANGEMAX, 0, 0));
 }
 
 void TTrackBar::SetPosition(int AValue) {
-    position_ = AValue;
-    if (Handle()) SendMessageW(Handle(), TBM_SETPOS, TRUE, AValue);
+    SendMessageW(Handle(), TBM_SETPOS, TRUE, AValue);
 }
 
 int TTrackBar::Position() const {
-    if (Handle()) return static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0));
-    return std::clamp(position_, min_, std::max(min_, max_));
+    return static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0));
 }
 
 void TTrackBar::SetFrequency(int AValue) {
-    frequency_ = AValue;
-    if (Handle()) SendMessageW(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(AValue), 0);
+    SendMessageW(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(AValue), 0);
 }
 
 // --- TPageControl
 
-TPageControl::TPageControl(TComponent* AOwner) : TControl(AOwner) {}
-
-TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TPageControl(AOwner) {
+TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TControl(AOwner) {
     Place(At);
 }
 
@@ -318,12 +301,42 @@ bool TPageControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
     return TControl::WndProc(Msg, WParam, LParam, Result);
 }
 
+// --- THotKeyEdit
+
+THotKeyEdit::THotKeyEdit(TComponent* AOwner, const THotKeyEditArgs& Args) : TControl(AOwner) {
+    SetTabStop(true);
+    Place(Args.At);
+    OnChange = Args.OnChange;
+}
+
+void THotKeyEdit::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.ClassName = HOTKEY_CLASSW;
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void THotKeyEdit::CreateWnd() {
+    SendMessageW(Handle(), HKM_SETRULES, HKCOMB_NONE | HKCOMB_S, MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
+}
+
+void THotKeyEdit::SetValue(int32_t AValue) {
+    SendMessageW(Handle(), HKM_SETHOTKEY, static_cast<WPARAM>(AValue & 0xFFFF), 0);
+}
+
+int32_t THotKeyEdit::Value() const {
+    return static_cast<int32_t>(LOWORD(SendMessageW(Handle(), HKM_GETHOTKEY, 0, 0)));
+}
+
+bool THotKeyEdit::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+    if (Msg != WM_COMMAND || HIWORD(WParam) != EN_CHANGE) return false;
+    if (OnChange) OnChange(this);
+    return true;
+}
+
 // --- TTabSheet
 
-TTabSheet::TTabSheet(TComponent* AOwner) : TControl(AOwner) {}
-
 TTabSheet::TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption)
-    : TTabSheet(AOwner) {
+    : TControl(AOwner) {
     SetText(ACaption);
     SetParent(APageControl);
 }

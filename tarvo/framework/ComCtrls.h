@@ -1,4 +1,4 @@
-// Common controls: the spin edit, the track bar, tab pages.
+// Common controls: the spin edit, the track bar, tab pages, the hot-key control.
 #pragma once
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 namespace fw {
 
 // An edit with an up-down control at its right; the bounds are those of the pair. The value
-// is kept as the edit's text.
+// is kept as the edit's text, the range and the step in the up-down control.
 // The value starts at the minimum.
 struct TSpinEditArgs {
     TPlacement At;
@@ -21,17 +21,11 @@ struct TSpinEditArgs {
 
 class TSpinEdit : public TEdit {
 public:
-    explicit TSpinEdit(TComponent* AOwner);
     TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args);
     ~TSpinEdit() override;
 
-    void SetMinValue(int32_t AValue);
-    int32_t MinValue() const { return minValue_; }
-    void SetMaxValue(int32_t AValue);
-    int32_t MaxValue() const { return maxValue_; }
-    // The step of one press of an arrow.
+    // The step of one press of an arrow (at least 1).
     void SetIncrement(int32_t AValue);
-    int32_t Increment() const { return increment_; }
     // The text's integer clamped to the range; a text that is no integer reads as MinValue.
     int32_t Value() const;
     // Writes the value, clamped to the range, as the text.
@@ -44,18 +38,21 @@ protected:
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
 
 private:
-    void ApplyRange();
+    struct TRange {
+        int32_t Min = 0, Max = 0;
+    };
+    // The up-down control's range, and the range and step given to it.
+    TRange Range() const;
+    void SetRange(TRange ARange, int32_t AIncrement);
     void PlaceUpDown();
 
     HWND upDown_ = nullptr;
     int upDownWidth_ = 0;
     bool arranging_ = false;
-    int32_t minValue_ = 0;
-    int32_t maxValue_ = 100;
-    int32_t increment_ = 1;
 };
 
-// A horizontal track bar with ticks below it; the position is clamped to the range.
+// A horizontal track bar with ticks below it; the position is clamped to the range. The window
+// holds the range and the position.
 struct TTrackBarArgs {
     TPlacement At;
     int Min = 0;
@@ -66,28 +63,19 @@ struct TTrackBarArgs {
 
 class TTrackBar : public TControl {
 public:
-    explicit TTrackBar(TComponent* AOwner);
     TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args);
 
     void SetMin(int AValue);
-    int Min() const { return min_; }
+    int Min() const;
     void SetMax(int AValue);
-    int Max() const { return max_; }
+    int Max() const;
     void SetPosition(int AValue);
     int Position() const;
     // One tick every Frequency positions.
     void SetFrequency(int AValue);
-    int Frequency() const { return frequency_; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    void CreateWnd() override;
-
-private:
-    int min_ = 0;
-    int max_ = 10;
-    int position_ = 0;
-    int frequency_ = 1;
 };
 
 class TTabSheet;
@@ -97,7 +85,6 @@ class TTabSheet;
 // one shows first. The Tab key goes from the tabs into the shown page.
 class TPageControl : public TControl {
 public:
-    explicit TPageControl(TComponent* AOwner);
     TPageControl(TComponent* AOwner, const TPlacement& At);
 
     TTabSheet* ActivePage() const { return activePage_; }
@@ -126,10 +113,35 @@ private:
     TTabSheet* activePage_ = nullptr;
 };
 
+// The hot-key control (msctls_hotkey32): the user presses a combination and the control shows
+// it; its value is in the control's form, the virtual key in the low byte and the HOTKEYF_
+// modifiers in the next one, 0 for none. A key pressed without a modifier or with Shift alone
+// gets Ctrl+Alt: as a hotkey it would take the key from ordinary typing. The window holds the
+// value.
+struct THotKeyEditArgs {
+    TPlacement At;
+    // The user changed the combination.
+    TNotifyEvent OnChange = {};
+};
+
+class THotKeyEdit : public TControl {
+public:
+    THotKeyEdit(TComponent* AOwner, const THotKeyEditArgs& Args);
+
+    void SetValue(int32_t AValue);
+    int32_t Value() const;
+
+    TNotifyEvent OnChange;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
+};
+
 // A page of a TPageControl; its text is the tab's caption.
 class TTabSheet : public TControl {
 public:
-    explicit TTabSheet(TComponent* AOwner);
     // The page, with its caption, after the others of the page control.
     TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption);
     ~TTabSheet() override;

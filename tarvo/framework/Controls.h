@@ -73,7 +73,6 @@ public:
     int ClientHeight() const;
 
     void SetAlign(TAlign AAlign);
-    TAlign Align() const { return align_; }
 
     void SetText(const std::wstring& AText);
     // The window's current text (a user may have typed it).
@@ -82,7 +81,6 @@ public:
     void SetFont(const TFont& AFont);
     const TFont& Font() const { return font_; }
     void SetColor(TColor AColor);
-    TColor Color() const { return color_; }
 
     void SetEnabled(bool AEnabled);
     bool Enabled() const { return enabled_; }
@@ -91,9 +89,7 @@ public:
 
     // Whether the Tab key stops at the control; the tab order is the order among its siblings.
     void SetTabStop(bool ATabStop);
-    bool TabStop() const { return tabStop_; }
     void SetTabOrder(int AOrder);
-    int TabOrder() const { return tabOrder_; }
     void SetFocus();
     bool Focused() const;
 

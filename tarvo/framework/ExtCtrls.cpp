@@ -2,9 +2,34 @@
 
 namespace fw {
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) {}
+// --- TPanel
 
-TImage::TImage(TComponent* AOwner, const TPlacement& At) : TImage(AOwner) {
+TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TControl(AOwner) {
+    SetBevelOuter(Args.BevelOuter);
+    Place(Args.At);
+    SetAlign(Args.Align);
+}
+
+void TPanel::CreateParams(TCreateParams& Params) {
+    TControl::CreateParams(Params);
+    Params.OwnClassName = L"TPanel";
+    Params.Style |= WS_CLIPCHILDREN;
+}
+
+void TPanel::SetBevelOuter(TBevelCut ABevel) {
+    bevelOuter_ = ABevel;
+    Invalidate();
+}
+
+void TPanel::Paint(HDC DC, const RECT& Client) {
+    RECT r = Client;
+    if (bevelOuter_ == TBevelCut::bvRaised)
+        DrawEdge(DC, &r, BDR_RAISEDINNER, BF_RECT);
+}
+
+// --- TImage
+
+TImage::TImage(TComponent* AOwner, const TPlacement& At) : TControl(AOwner) {
     Place(At);
 }
 

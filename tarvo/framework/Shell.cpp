@@ -9,17 +9,6 @@ constexpr int kShellBuffer = 1024;
 
 }  // namespace
 
-TFileSearch::TFileSearch(const std::wstring& Pattern)
-    : find_(FindFirstFileExW(Pattern.c_str(), FindExInfoBasic, &data_, FindExSearchNameMatch, nullptr,
-                             FIND_FIRST_EX_LARGE_FETCH)) {
-    found_ = find_.get() != INVALID_HANDLE_VALUE;
-}
-
-bool TFileSearch::Next() {
-    found_ = found_ && FindNextFileW(find_.get(), &data_);
-    return found_;
-}
-
 TShellLinkReader::TShellLinkReader() {
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                 IID_IShellLinkW, reinterpret_cast<void**>(link_.put()))))

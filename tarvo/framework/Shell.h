@@ -1,4 +1,4 @@
-// The shell: listing a folder, reading shortcut files, icons of files, shell requests.
+// The shell: reading shortcut files, icons of files, shell requests.
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
@@ -9,24 +9,6 @@
 #include "framework/Handles.h"
 
 namespace fw {
-
-// The file search pair over a pattern: every entry that matches, whatever its attributes.
-class TFileSearch {
-public:
-    explicit TFileSearch(const std::wstring& Pattern);
-    TFileSearch(const TFileSearch&) = delete;
-    TFileSearch& operator=(const TFileSearch&) = delete;
-
-    // Whether the search stands on an entry; Next moves on and returns the same.
-    bool Found() const { return found_; }
-    bool Next();
-    const wchar_t* Name() const { return data_.cFileName; }
-
-private:
-    WIN32_FIND_DATAW data_{};  // before the handle: the search fills it as it starts
-    UniqueHandleOf<HANDLE, CloseFind> find_;
-    bool found_ = false;
-};
 
 // One shell link object that reads shortcut files in turn (IShellLinkW with its IPersistFile).
 // Needs COM on the thread.

@@ -13,33 +13,6 @@ TColor WindowColor() {
 
 }  // namespace
 
-// --- TPanel
-
-TPanel::TPanel(TComponent* AOwner) : TControl(AOwner) {}
-
-TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TPanel(AOwner) {
-    SetBevelOuter(Args.BevelOuter);
-    Place(Args.At);
-    SetAlign(Args.Align);
-}
-
-void TPanel::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
-    Params.OwnClassName = L"TPanel";
-    Params.Style |= WS_CLIPCHILDREN;
-}
-
-void TPanel::SetBevelOuter(TBevelCut ABevel) {
-    bevelOuter_ = ABevel;
-    Invalidate();
-}
-
-void TPanel::Paint(HDC DC, const RECT& Client) {
-    RECT r = Client;
-    if (bevelOuter_ == TBevelCut::bvRaised)
-        DrawEdge(DC, &r, BDR_RAISEDINNER, BF_RECT);
-}
-
 // --- TStaticText
 
 namespace {
@@ -111,11 +84,8 @@ bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 // --- TCheckBox
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TControl(AOwner) {
+TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TControl(AOwner) {
     SetTabStop(true);
-}
-
-TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TCheckBox(AOwner) {
     SetText(Args.Caption);
     Place(Args.At);
     SetChecked(Args.Checked);
@@ -129,25 +99,19 @@ void TCheckBox::CreateParams(TCreateParams& Params) {
     Params.Style |= BS_AUTOCHECKBOX;
 }
 
-void TCheckBox::CreateWnd() {
-    SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 bool TCheckBox::Checked() const {
-    return Handle() ? SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED : checked_;
+    return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TCheckBox::SetChecked(bool AChecked) {
     if (Checked() == AChecked) return;
-    checked_ = AChecked;
-    if (Handle()) SendMessageW(Handle(), BM_SETCHECK, AChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Handle(), BM_SETCHECK, AChecked ? BST_CHECKED : BST_UNCHECKED, 0);
     Click();
 }
 
 // The box has already changed its state when it tells of a click.
 bool TCheckBox::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
     if (Msg != WM_COMMAND || HIWORD(WParam) != BN_CLICKED) return false;
-    checked_ = Checked();
     Click();
     return true;
 }
@@ -241,18 +205,16 @@ TListControl::TListControl(TComponent* AOwner, const TListMessages& AMessages)
 void TListControl::CreateWnd() {
     if (itemHeight_ > 0) SendMessageW(Handle(), messages_.SetItemHeight, 0, itemHeight_);
     Items.FillWindow();
-    SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(itemIndex_), 0);
 }
 
 int TListControl::ItemIndex() const {
-    return Handle() ? static_cast<int>(SendMessageW(Handle(), messages_.GetCurSel, 0, 0)) : itemIndex_;
+    return static_cast<int>(SendMessageW(Handle(), messages_.GetCurSel, 0, 0));
 }
 
 void TListControl::SetItemIndex(int AIndex) {
     if (AIndex < -1 || AIndex >= Items.Count())
         throw Exception(L"List index out of bounds (" + text::DecimalText(AIndex) + L")");
-    itemIndex_ = AIndex;
-    if (Handle()) SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(AIndex), 0);
+    SendMessageW(Handle(), messages_.SetCurSel, static_cast<WPARAM>(AIndex), 0);
 }
 
 void TListControl::SetItemHeight(int AHeight) {
@@ -262,11 +224,9 @@ void TListControl::SetItemHeight(int AHeight) {
 
 // --- TListBox
 
-TListBox::TListBox(TComponent* AOwner)
+TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args)
     : TListControl(AOwner, {{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT},
-                            LB_GETCURSEL, LB_SETCURSEL, LB_SETITEMHEIGHT}) {}
-
-TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args) : TListBox(AOwner) {
+                            LB_GETCURSEL, LB_SETCURSEL, LB_SETITEMHEIGHT}) {
     if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
     Place(Args.At);
 }
@@ -287,12 +247,10 @@ constexpr int kDropDownCount = 8;
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* AOwner)
+TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args)
     : TListControl(AOwner, {{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT},
-                            CB_GETCURSEL, CB_SETCURSEL, CB_SETITEMHEIGHT}) {}
-
-TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args) : TComboBox(AOwner) {
-    SetStyle(Args.Style);
+                            CB_GETCURSEL, CB_SETCURSEL, CB_SETITEMHEIGHT}),
+      style_(Args.Style) {
     if (Args.ItemHeight > 0) SetItemHeight(Args.ItemHeight);
     Place(Args.At);
     for (const std::wstring& item : Args.Items) Items.Add(item);

@@ -1,4 +1,4 @@
-// Panels, static texts, check boxes, edits, list boxes and combo boxes.
+// The system's standard controls: static texts, check boxes, edits, list boxes and combo boxes.
 #pragma once
 #include <string>
 #include <vector>
@@ -6,30 +6,6 @@
 #include "framework/Controls.h"
 
 namespace fw {
-
-enum class TBevelCut { bvNone, bvRaised };
-
-struct TPanelArgs {
-    TPlacement At;
-    TBevelCut BevelOuter = TBevelCut::bvRaised;
-    TAlign Align = TAlign::alNone;
-};
-
-class TPanel : public TControl {
-public:
-    explicit TPanel(TComponent* AOwner);
-    TPanel(TComponent* AOwner, const TPanelArgs& Args);
-
-    void SetBevelOuter(TBevelCut ABevel);
-    TBevelCut BevelOuter() const { return bevelOuter_; }
-
-protected:
-    void CreateParams(TCreateParams& Params) override;
-    void Paint(HDC DC, const RECT& Client) override;
-
-private:
-    TBevelCut bevelOuter_ = TBevelCut::bvRaised;
-};
 
 enum class TAlignment { taLeftJustify, taCenter };
 
@@ -48,10 +24,8 @@ public:
     TStaticText(TComponent* AOwner, const TStaticTextArgs& Args);
 
     void SetAlignment(TAlignment AAlignment);
-    TAlignment Alignment() const { return alignment_; }
     // On: the control takes the size of its text in its font, now and at each change of them.
     void SetAutoSize(bool AAutoSize);
-    bool AutoSize() const { return autoSize_; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -74,9 +48,9 @@ struct TCheckBoxArgs {
     TNotifyEvent OnClick = {};
 };
 
+// The window holds the state.
 class TCheckBox : public TControl {
 public:
-    explicit TCheckBox(TComponent* AOwner);
     TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args);
 
     bool Checked() const;
@@ -85,11 +59,7 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    void CreateWnd() override;
     bool Reflected(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
-
-private:
-    bool checked_ = false;
 };
 
 struct TEditArgs {
@@ -100,10 +70,11 @@ struct TEditArgs {
 // A one-line edit without a length limit.
 class TEdit : public TControl {
 public:
-    explicit TEdit(TComponent* AOwner);
     TEdit(TComponent* AOwner, const TEditArgs& Args);
 
 protected:
+    // An edit that a derived kind places itself.
+    explicit TEdit(TComponent* AOwner);
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     HBRUSH CtlColor(HDC DC) override;
@@ -140,7 +111,8 @@ class TListControl : public TControl {
 public:
     TItems Items;
 
-    // The selected line, -1 for none. Setting it from code raises no event.
+    // The selected line, -1 for none, as the window holds it. Setting it from code raises no
+    // event.
     int ItemIndex() const;
     void SetItemIndex(int AIndex);
     // The height of a line in pixels; 0 leaves the font's.
@@ -157,8 +129,7 @@ protected:
 
 private:
     TListMessages messages_;
-    int itemIndex_ = -1;
-    int itemHeight_ = 0;
+    int itemHeight_ = 0;  // for WM_MEASUREITEM, which comes while the window is being made
 };
 
 struct TListBoxArgs {
@@ -169,7 +140,6 @@ struct TListBoxArgs {
 // Single selection, unsorted.
 class TListBox : public TListControl {
 public:
-    explicit TListBox(TComponent* AOwner);
     TListBox(TComponent* AOwner, const TListBoxArgs& Args);
 
 protected:
@@ -189,12 +159,7 @@ struct TComboBoxArgs {
 // A drop-down list without an edit field. Owner-drawn fixed items are drawn as plain text.
 class TComboBox : public TListControl {
 public:
-    explicit TComboBox(TComponent* AOwner);
     TComboBox(TComponent* AOwner, const TComboBoxArgs& Args);
-
-    // Takes effect when the window is made (SetParent).
-    void SetStyle(TComboBoxStyle AStyle) { style_ = AStyle; }
-    TComboBoxStyle Style() const { return style_; }
 
     // The user chose another item (not raised by SetItemIndex).
     TNotifyEvent OnChange;
@@ -207,7 +172,7 @@ protected:
 private:
     void DrawItem(const DRAWITEMSTRUCT& Item);
 
-    TComboBoxStyle style_ = TComboBoxStyle::csDropDownList;
+    const TComboBoxStyle style_;
 };
 
 }  // namespace fw

@@ -78,7 +78,7 @@ protected:
     // The stored order: value names with their string data, written in the given order.
     void StoreOrder(const std::vector<std::pair<std::wstring, std::wstring>>& Values) {
         for (const auto& [name, data] : Values)
-            ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kButtonsKey, name.c_str(), REG_SZ, data.c_str(),
+            ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kOrderKey.c_str(), name.c_str(), REG_SZ, data.c_str(),
                                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
                       ERROR_SUCCESS);
     }
@@ -89,7 +89,7 @@ protected:
         for (int i = 1;; ++i) {
             wchar_t data[1024];
             DWORD size = sizeof data;
-            if (RegGetValueW(HKEY_CURRENT_USER, kButtonsKey, std::to_wstring(i).c_str(), RRF_RT_REG_SZ, nullptr, data,
+            if (RegGetValueW(HKEY_CURRENT_USER, kOrderKey.c_str(), std::to_wstring(i).c_str(), RRF_RT_REG_SZ, nullptr, data,
                              &size) != ERROR_SUCCESS)
                 return order;
             order.push_back(data);
@@ -145,8 +145,8 @@ protected:
         return buttons;
     }
 
-    static constexpr wchar_t kSettingsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0";
-    static constexpr wchar_t kButtonsKey[] = L"Software\\Norvane Programs\\LumioPanel\\1.0\\Buttons";
+    static constexpr const wchar_t* kSettingsKey = store::kSettingsKey;
+    static inline const std::wstring kOrderKey = store::OrderKeyPath();
 
     fw::ComScope com;
     std::wstring folder;

@@ -10,6 +10,7 @@
 
 #include "Main.h"
 #include "OutsideWorld.h"
+#include "SettingsStore.h"
 #include "framework/Forms.h"
 
 class PanelTest : public testing::Test {
@@ -21,9 +22,8 @@ protected:
 
     // Every case starts from the defaults of a first start and leaves nothing stored.
     static void ForgetStoredState() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Norvane Programs");
-        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                           L"LumioPanel");
+        RegDeleteTreeW(HKEY_CURRENT_USER, store::kVendorKey);
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, store::kRunKey, store::kRunValue);
     }
 
     void SetUp() override {

@@ -229,7 +229,7 @@ TEST_P(UnreadableOrderTest, EndsTheBuildAndReachesTheErrorBox) {
     StoreOrder({{L"1", a}});
     if (c.secondType == REG_DWORD) {
         const DWORD number = 7;
-        RegSetKeyValueW(HKEY_CURRENT_USER, kButtonsKey, c.secondName, REG_DWORD, &number, sizeof number);
+        RegSetKeyValueW(HKEY_CURRENT_USER, kOrderKey.c_str(), c.secondName, REG_DWORD, &number, sizeof number);
     } else {
         StoreOrder({{c.secondName, kNotepad}});
     }

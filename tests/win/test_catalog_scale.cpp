@@ -10,6 +10,7 @@
 #include "StandInIcon.h"
 #include "WinTestSupport.h"
 #include "core/ButtonHint.h"
+#include "framework/FileSearch.h"
 #include "framework/Shell.h"
 
 namespace {

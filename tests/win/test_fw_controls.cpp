@@ -74,8 +74,7 @@ TEST_F(ControlsTest, ACheckBoxRaisesItsClickWhenItsStateChangesFromCodeAndAtEach
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* box = Place(new fw::TCheckBox(form), 10, 10, 150, 17);
-        box->SetText(L"Флажок");
+        auto* box = new fw::TCheckBox(form, {.At = {form, {10, 10, 150, 17}}, .Caption = L"Флажок"});
         int clicks = 0;
         box->OnClick = [&](fw::TObject* sender) {
             EXPECT_EQ(sender, box);
@@ -90,13 +89,11 @@ TEST_F(ControlsTest, ACheckBoxRaisesItsClickWhenItsStateChangesFromCodeAndAtEach
     }
 }
 
-TEST_F(ControlsTest, ACheckBoxCheckedBeforeItHasAWindowShowsItWhenPlaced) {
-    auto* box = new fw::TCheckBox(form);
+TEST_F(ControlsTest, ACheckBoxMadeCheckedShowsItInItsWindowWithoutAClick) {
     int clicks = 0;
-    box->OnClick = [&](fw::TObject*) { ++clicks; };
-    box->SetChecked(true);
-    EXPECT_EQ(clicks, 1);
-    Place(box, 10, 10, 150, 17);
+    auto* box = new fw::TCheckBox(form, {.At = {form, {10, 10, 150, 17}}, .Checked = true,
+                                         .OnClick = [&](fw::TObject*) { ++clicks; }});
+    EXPECT_EQ(clicks, 0);
     EXPECT_EQ(SendMessageW(box->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(box->Checked());
 }
@@ -104,14 +101,11 @@ TEST_F(ControlsTest, ACheckBoxCheckedBeforeItHasAWindowShowsItWhenPlaced) {
 // --- combo box
 
 fw::TComboBox* AlignmentCombo(fw::TForm* form) {
-    auto* combo = new fw::TComboBox(form);
-    combo->SetStyle(fw::TComboBoxStyle::csOwnerDrawFixed);
-    combo->SetItemHeight(16);
-    for (const wchar_t* item : {L"По левому краю", L"По центру", L"По правому краю", L"От левого края:", L"От правого края:"})
-        combo->Items.Add(item);
-    combo->SetBounds(10, 10, 118, 22);
-    combo->SetParent(form);
-    return combo;
+    return new fw::TComboBox(
+        form, {.At = {form, {10, 10, 118, 22}},
+               .Style = fw::TComboBoxStyle::csOwnerDrawFixed,
+               .ItemHeight = 16,
+               .Items = {L"По левому краю", L"По центру", L"По правому краю", L"От левого края:", L"От правого края:"}});
 }
 
 TEST_F(ControlsTest, AComboBoxRaisesItsChangeForTheUsersChoiceButNotForAnIndexSetFromCode) {
@@ -189,21 +183,19 @@ std::vector<std::wstring> ItemLines(const fw::TItems& items) {
 }
 
 TEST_F(ControlsTest, AListBoxsLinesAreAddedInsertedDeletedMovedAndClearedInItsWindow) {
-    auto* list = new fw::TListBox(form);
-    list->SetItemHeight(13);
+    auto* list = new fw::TListBox(form, {.At = {form, {10, 10, 200, 120}}, .ItemHeight = 13});
     list->Items.Add(L"A");
     list->Items.Add(L"B");
     list->SetItemIndex(1);
-    Place(list, 10, 10, 200, 120);
     EXPECT_EQ(SendMessageW(list->Handle(), LB_GETITEMHEIGHT, 0, 0), 13);
-    EXPECT_EQ(list->ItemIndex(), 1) << "the selection made before the window exists";
+    EXPECT_EQ(list->ItemIndex(), 1) << "the selection set from code";
 
     const struct {
         const char* what;
         std::function<void(fw::TItems&)> change;
         std::vector<std::wstring> lines;
     } steps[] = {
-        {"lines given before the window", [](fw::TItems&) {}, {L"A", L"B"}},
+        {"lines given first", [](fw::TItems&) {}, {L"A", L"B"}},
         {"add", [](fw::TItems& i) { i.Add(L"<Разделитель>"); }, {L"A", L"B", L"<Разделитель>"}},
         {"insert", [](fw::TItems& i) { i.Insert(1, L"X"); }, {L"A", L"X", L"B", L"<Разделитель>"}},
         {"insert at the end", [](fw::TItems& i) { i.Insert(4, L"Z"); }, {L"A", L"X", L"B", L"<Разделитель>", L"Z"}},
@@ -221,7 +213,7 @@ TEST_F(ControlsTest, AListBoxsLinesAreAddedInsertedDeletedMovedAndClearedInItsWi
 }
 
 TEST_F(ControlsTest, AListBoxsSelectionIsSetFromCodeAndFollowsTheUser) {
-    auto* list = Place(new fw::TListBox(form), 10, 10, 200, 120);
+    auto* list = new fw::TListBox(form, {.At = {form, {10, 10, 200, 120}}});
     for (const wchar_t* line : {L"A", L"B", L"C"}) list->Items.Add(line);
     EXPECT_EQ(list->ItemIndex(), -1);
     list->SetItemIndex(2);
@@ -234,7 +226,7 @@ TEST_F(ControlsTest, AListBoxsSelectionIsSetFromCodeAndFollowsTheUser) {
 }
 
 TEST_F(ControlsTest, ALineIndexOutOfRangeIsAnError) {
-    auto* list = Place(new fw::TListBox(form), 10, 10, 200, 120);
+    auto* list = new fw::TListBox(form, {.At = {form, {10, 10, 200, 120}}});
     for (const wchar_t* line : {L"A", L"B", L"C"}) list->Items.Add(line);
     const std::function<void()> faults[] = {
         [&] { list->Items.Strings(3); },   [&] { list->Items.Strings(-1); },
@@ -249,7 +241,7 @@ TEST_F(ControlsTest, ALineIndexOutOfRangeIsAnError) {
 // --- edit
 
 TEST_F(ControlsTest, AnEditTakesTypingBeyondTheSystemsDefaultLimit) {
-    auto* edit = Place(new fw::TEdit(form), 10, 10, 200, 21);
+    auto* edit = new fw::TEdit(form, {.At = {form, {10, 10, 200, 21}}});
     edit->SetText(std::wstring(40000, L'a'));
     edit->SetFocus();
     SendMessageW(edit->Handle(), EM_SETSEL, 40000, 40000);
@@ -261,12 +253,7 @@ TEST_F(ControlsTest, AnEditTakesTypingBeyondTheSystemsDefaultLimit) {
 // --- spin edit
 
 fw::TSpinEdit* NewSpin(fw::TForm* form, int32_t min, int32_t max) {
-    auto* spin = new fw::TSpinEdit(form);
-    spin->SetMinValue(min);
-    spin->SetMaxValue(max);
-    spin->SetBounds(20, 30, 66, 22);
-    spin->SetParent(form);
-    return spin;
+    return new fw::TSpinEdit(form, {.At = {form, {20, 30, 66, 22}}, .MinValue = min, .MaxValue = max});
 }
 
 HWND UpDownOf(const fw::TSpinEdit* spin) {
@@ -299,7 +286,7 @@ TEST_F(ControlsTest, ASpinEditClampsATypedValueOutOfRangeWhenTheFocusLeaves) {
         const wchar_t* left;
     } cases[] = {{L"99999", L"20000"}, {L"100", L"250"}, {L"-3", L"250"}, {L"300", L"300"}, {L"abc", L"abc"}};
     fw::TSpinEdit* spin = NewSpin(form, 250, 20000);
-    auto* other = Place(new fw::TEdit(form), 10, 100, 100, 21);
+    auto* other = new fw::TEdit(form, {.At = {form, {10, 100, 100, 21}}});
     std::wstring textAtExit;
     spin->OnExit = [&](fw::TObject*) { textAtExit = spin->Text(); };
     for (const auto& c : cases) {
@@ -377,18 +364,15 @@ TEST_F(ControlsTest, ATrackBarClampsItsPositionToItsRange) {
     const struct {
         int set, position;
     } cases[] = {{8, 8}, {50, 20}, {0, 1}, {-5, 1}, {20, 20}, {1, 1}};
-    for (bool placedFirst : {true, false})
+    for (bool setLater : {true, false})
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.set << (placedFirst ? " placed first" : " placed after"));
-            auto* bar = new fw::TTrackBar(form);
-            bar->SetBounds(136, 40, 201, 33);
-            if (placedFirst) bar->SetParent(form);
-            bar->SetMin(1);
-            bar->SetMax(20);
-            bar->SetPosition(c.set);
+            SCOPED_TRACE(testing::Message() << c.set << (setLater ? " set later" : " made with it"));
+            auto* bar = new fw::TTrackBar(form, {.At = {form, {136, 40, 201, 33}}, .Min = 1, .Max = 20,
+                                                 .Position = setLater ? 1 : c.set});
+            if (setLater) bar->SetPosition(c.set);
             EXPECT_EQ(bar->Position(), c.position);
-            if (!placedFirst) bar->SetParent(form);
-            EXPECT_EQ(bar->Position(), c.position);
+            EXPECT_EQ(bar->Min(), 1);
+            EXPECT_EQ(bar->Max(), 20);
             EXPECT_EQ(SendMessageW(bar->Handle(), TBM_GETPOS, 0, 0), c.position);
             EXPECT_EQ(SendMessageW(bar->Handle(), TBM_GETNUMTICS, 0, 0), 20) << "a tick per position";
             delete bar;
@@ -513,14 +497,9 @@ std::wstring TabText(HWND tabs, int index) {
 }
 
 TEST_F(ControlsTest, APageControlShowsOnlyTheSelectedTabsPageTheFirstOneFirst) {
-    auto* pages = Place(new fw::TPageControl(form), 8, 8, 300, 200);
+    auto* pages = new fw::TPageControl(form, {form, {8, 8, 300, 200}});
     std::vector<fw::TTabSheet*> sheets;
-    for (const wchar_t* caption : {L"Общие", L"Ярлыки", L"Третья"}) {
-        auto* sheet = new fw::TTabSheet(form);
-        sheet->SetText(caption);
-        sheet->SetParent(pages);
-        sheets.push_back(sheet);
-    }
+    for (const wchar_t* caption : {L"Общие", L"Ярлыки", L"Третья"}) sheets.push_back(new fw::TTabSheet(form, pages, caption));
     HWND tabs = FindWindowExW(pages->Handle(), nullptr, WC_TABCONTROLW, nullptr);
     ASSERT_NE(tabs, nullptr);
     const auto shown = [&] {

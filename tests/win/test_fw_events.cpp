@@ -35,11 +35,8 @@ TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) 
         SCOPED_TRACE(showHint ? "ShowHint on" : "ShowHint off");
         fw::TForm* form = NewForm();
         form->SetShowHint(showHint);
-        auto* button = new fw::TButton(form);
-        button->SetBounds(20, 20, 120, 30);
-        button->SetText(L"Кнопка");
+        auto* button = new fw::TBitBtn(form, {.At = {form, {20, 20, 120, 30}}, .Caption = L"Кнопка"});
         button->SetHint(L"Ярлык\r\nего описание");
-        button->SetParent(form);
         form->Show();
         EXPECT_TRUE(wintest::PointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
         PumpFor(100);
@@ -76,10 +73,8 @@ TEST_F(EventsTest, AHintShowsAfterTheHintPauseAndOnlyWhileTheFormsShowHintIsOn) 
 TEST_F(EventsTest, AHintPauseBeyondWhatTheTooltipHoldsIsItsLongestNotAWrappedOne) {
     const auto formWithAHint = [this] {
         fw::TForm* form = NewForm();
-        auto* button = new fw::TButton(form);
-        button->SetBounds(20, 20, 120, 30);
+        auto* button = new fw::TBitBtn(form, {.At = {form, {20, 20, 120, 30}}});
         button->SetHint(L"Ярлык");
-        button->SetParent(form);
         return form;
     };
     const auto initialDelay = [](fw::TForm* form) {
@@ -105,11 +100,9 @@ TEST_F(EventsTest, OnExitRunsWhenTheFocusMovesToAnotherControlOfTheSameForm) {
     fw::TForm* other = NewForm();
     std::vector<std::wstring> events;
     const auto edit = [&](fw::TForm* on, const wchar_t* name, int top) {
-        auto* e = new fw::TEdit(on);
-        e->SetBounds(10, top, 100, 21);
+        auto* e = new fw::TEdit(on, {.At = {on, {10, top, 100, 21}}});
         e->OnEnter = [&events, name](fw::TObject*) { events.push_back(std::wstring(L"enter ") + name); };
         e->OnExit = [&events, name](fw::TObject*) { events.push_back(std::wstring(L"exit ") + name); };
-        e->SetParent(on);
         return e;
     };
     fw::TEdit* first = edit(form, L"first", 10);
@@ -219,8 +212,8 @@ TEST_F(EventsTest, APopupMenuKnowsTheControlItWasOpenedOverUntilThatControlGoes)
     EXPECT_EQ(menu->PopupComponent(), nullptr);
 
     // A component named later is not cleared by the going of an earlier one.
-    auto* a = new fw::TButton(form);
-    auto* b = new fw::TButton(form);
+    auto* a = new fw::TBitBtn(form, {});
+    auto* b = new fw::TBitBtn(form, {});
     menu->SetPopupComponent(a);
     menu->SetPopupComponent(b);
     delete a;

@@ -21,50 +21,29 @@ namespace {
 class TTestDialog : public fw::TForm {
 public:
     explicit TTestDialog(fw::TComponent* AOwner) : fw::TForm(AOwner, TestFormParams(300, 230)) {
-        UpBtn = new fw::TBitBtn(this);
-        UpBtn->SetBounds(200, 60, 75, 25);
-        UpBtn->SetText(L"Вверх");
-        UpBtn->SetTabStop(false);
-        UpBtn->SetTabOrder(4);
-        UpBtn->SetParent(this);
+        UpBtn = new fw::TBitBtn(this, {.At = {this, {200, 60, 75, 25}, 4}, .Caption = L"Вверх", .TabStop = false});
 
-        Edit = new fw::TEdit(this);
-        Edit->SetBounds(10, 10, 180, 21);
-        Edit->SetTabOrder(2);
-        Edit->SetParent(this);
+        Edit = new fw::TEdit(this, {.At = {this, {10, 10, 180, 21}, 2}});
 
         Label = new fw::TStaticText(this);
         Label->SetBounds(10, 40, 100, 17);
         Label->SetText(L"Подпись");
         Label->SetParent(this);
 
-        Check = new fw::TCheckBox(this);
-        Check->SetBounds(10, 60, 150, 17);
-        Check->SetText(L"Флажок");
-        Check->SetTabOrder(3);
-        Check->SetParent(this);
+        Check = new fw::TCheckBox(this, {.At = {this, {10, 60, 150, 17}, 3}, .Caption = L"Флажок"});
 
-        List = new fw::TListBox(this);
-        List->SetBounds(10, 90, 180, 60);
-        List->SetTabOrder(5);
-        List->SetParent(this);
+        List = new fw::TListBox(this, {.At = {this, {10, 90, 180, 60}, 5}});
 
-        CancelBtn = new fw::TBitBtn(this);
-        CancelBtn->SetBounds(160, 195, 89, 25);
-        CancelBtn->SetKind(fw::TBitBtnKind::bkCancel);
-        CancelBtn->SetTabOrder(1);
-        CancelBtn->OnClick = [this](fw::TObject*) { Clicks.push_back(L"Cancel"); };
-        CancelBtn->SetParent(this);
+        CancelBtn = new fw::TBitBtn(this, {.At = {this, {160, 195, 89, 25}, 1},
+                                           .Kind = fw::TBitBtnKind::bkCancel,
+                                           .OnClick = [this](fw::TObject*) { Clicks.push_back(L"Cancel"); }});
 
-        OkBtn = new fw::TBitBtn(this);
-        OkBtn->SetBounds(40, 195, 89, 25);
-        OkBtn->SetKind(fw::TBitBtnKind::bkOK);
-        OkBtn->SetTabOrder(0);
-        OkBtn->OnClick = [this](fw::TObject*) {
-            Clicks.push_back(L"OK");
-            FocusAtOk = GetFocus();
-        };
-        OkBtn->SetParent(this);
+        OkBtn = new fw::TBitBtn(this, {.At = {this, {40, 195, 89, 25}, 0},
+                                       .Kind = fw::TBitBtnKind::bkOK,
+                                       .OnClick = [this](fw::TObject*) {
+                                           Clicks.push_back(L"OK");
+                                           FocusAtOk = GetFocus();
+                                       }});
 
         OnCreate = [this](fw::TObject*) {
             ++Creates;
@@ -239,20 +218,11 @@ std::wstring FocusName(const std::map<HWND, std::wstring>& names) {
 
 TEST_F(ModalFormTest, TabVisitsTheControlsInTabOrderAndSkipsTheButtonsMarkedSo) {
     auto* dialog = new TTestDialog(&app);
-    auto* pages = new fw::TPageControl(dialog);
-    pages->SetBounds(200, 90, 95, 100);
-    pages->SetTabOrder(6);
-    pages->SetParent(dialog);
+    auto* pages = new fw::TPageControl(dialog, {dialog, {200, 90, 95, 100}, 6});
     std::vector<fw::TCheckBox*> boxes;
     for (const wchar_t* caption : {L"Один", L"Два"}) {
-        auto* sheet = new fw::TTabSheet(dialog);
-        sheet->SetText(caption);
-        sheet->SetParent(pages);
-        auto* box = new fw::TCheckBox(dialog);
-        box->SetBounds(4, 4, 60, 17);
-        box->SetText(caption);
-        box->SetParent(sheet);
-        boxes.push_back(box);
+        auto* sheet = new fw::TTabSheet(dialog, pages, caption);
+        boxes.push_back(new fw::TCheckBox(dialog, {.At = {sheet, {4, 4, 60, 17}}, .Caption = caption}));
     }
     const std::map<HWND, std::wstring> names = {
         {dialog->OkBtn->Handle(), L"OK"},
@@ -281,13 +251,12 @@ TEST_F(ModalFormTest, TabVisitsTheControlsInTabOrderAndSkipsTheButtonsMarkedSo) 
                                                   L"OK", L"Cancel", L"Edit", L"Check", L"List", L"Tabs", L"Два"}));
 }
 
-fw::TBitBtn* NewBitBtn(fw::TForm* form, fw::TBitBtnKind kind, bool kindBeforeParent) {
-    auto* button = new fw::TBitBtn(form);
-    button->SetBounds(10, 10, 89, 25);
-    button->SetText(L"Вверх");
-    if (kindBeforeParent) button->SetKind(kind);
-    button->SetParent(form);
-    if (!kindBeforeParent) button->SetKind(kind);
+// A button "Вверх" made with the kind, or made plain and given the kind afterwards.
+fw::TBitBtn* NewBitBtn(fw::TForm* form, fw::TBitBtnKind kind, bool madeWithKind) {
+    auto* button = new fw::TBitBtn(form, {.At = {form, {10, 10, 89, 25}},
+                                          .Kind = madeWithKind ? kind : fw::TBitBtnKind::bkCustom,
+                                          .Caption = madeWithKind && kind != fw::TBitBtnKind::bkCustom ? L"" : L"Вверх"});
+    if (!madeWithKind) button->SetKind(kind);
     return button;
 }
 
@@ -309,10 +278,10 @@ TEST_F(ModalFormTest, ABitButtonsKindGivesItsCaptionResultAndPlaceOnTheForm) {
         {fw::TBitBtnKind::bkCustom, L"Вверх", fw::mrNone, false, false},
     };
     for (const auto& c : cases)
-        for (bool kindBeforeParent : {true, false}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << (kindBeforeParent ? " before" : " after"));
+        for (bool madeWithKind : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << (madeWithKind ? " made with it" : " given after"));
             fw::TForm* form = NewForm();
-            fw::TBitBtn* button = NewBitBtn(form, c.kind, kindBeforeParent);
+            fw::TBitBtn* button = NewBitBtn(form, c.kind, madeWithKind);
             EXPECT_EQ(button->Text(), c.caption);
             EXPECT_EQ(button->ModalResult(), c.result);
             EXPECT_EQ(form->DefaultButton() == button, c.isDefault);

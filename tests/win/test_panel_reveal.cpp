@@ -129,7 +129,7 @@ TEST_F(RevealTest, AFailedHookInstallationIsReportedAndEndsTheProgramWithItsSett
     EXPECT_EQ(seen[0].Caption, L"Lumio Panel");
     EXPECT_EQ(seen[0].Text, L"Ошибка при регистрации перехватчика событий. Программа прервана.");
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Norvane Programs\\LumioPanel\\1.0", 0,
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, store::kSettingsKey, 0,
                             KEY_READ, &key),
               ERROR_SUCCESS);
     if (key) RegCloseKey(key);

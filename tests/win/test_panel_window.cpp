@@ -74,7 +74,7 @@ TEST_F(PanelWindowTest, ExitClosesTheWindowThroughItsCloseHandlerAndEndsTheAppli
     form->N4->Click();
     ASSERT_TRUE(Pump([&] { return app.Terminated(); }, 5000));
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Norvane Programs\\LumioPanel\\1.0", 0,
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, store::kSettingsKey, 0,
                             KEY_READ, &key),
               ERROR_SUCCESS)
         << "the close saves the settings";

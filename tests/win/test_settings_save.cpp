@@ -1,8 +1,8 @@
 // Saving the settings, the order and autostart to the real registry.
 #include <algorithm>
+#include <exception>
 
 #include "SettingsStore.h"
-#include "core/ButtonOrder.h"
 #include "test_settings_fixture.h"
 
 namespace {
@@ -20,6 +20,20 @@ const core::TPanelSettings kChanged{false, false, true, true, true, false,
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     std::ranges::sort(names);
     return names;
+}
+
+// The store's keys and names are the stored format: the settings of users of every earlier
+// version are found under them.
+TEST(SettingsStoreFormat, TheKeysAndNamesAreThoseOfTheStoredSettingsOfEarlierVersions) {
+    EXPECT_STREQ(store::kVendorKey, L"Software\\Norvane Programs");
+    EXPECT_STREQ(store::kProductKey, L"Software\\Norvane Programs\\LumioPanel");
+    EXPECT_STREQ(store::kSettingsKey, L"Software\\Norvane Programs\\LumioPanel\\1.0");
+    EXPECT_STREQ(store::kButtonsKey, L"Buttons");
+    EXPECT_EQ(store::OrderKeyPath(), L"Software\\Norvane Programs\\LumioPanel\\1.0\\Buttons");
+    EXPECT_STREQ(store::kOrderBeingWritten, L"Buttons.writing");
+    EXPECT_STREQ(store::kOrderWritten, L"Buttons.written");
+    EXPECT_STREQ(store::kRunKey, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    EXPECT_STREQ(store::kRunValue, L"LumioPanel");
 }
 
 class SettingsSave : public settings_test::SettingsStoreTest {
@@ -116,11 +130,9 @@ TEST_F(SettingsSave, AnEmptyListLeavesAnEmptyOrder) {
 
 // The order as a build reads it: the values of the key that the store names, in numeric order.
 std::vector<std::wstring> ReadBackOrder(const store::Location& at) {
-    std::vector<std::wstring> targets;
-    const auto key = store::OpenStoredOrder(at);
-    if (!key) return targets;
-    for (const std::wstring& name : core::SortOrderNames(key->GetValueNames())) targets.push_back(key->ReadString(name));
-    return targets;
+    store::StoredOrder stored = store::LoadOrder(at);
+    if (stored.ReadError) std::rethrow_exception(stored.ReadError);
+    return stored.Values;
 }
 
 // A save that stops after each number of changes, as a kill of the process would stop it, leaves

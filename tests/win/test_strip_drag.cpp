@@ -85,7 +85,7 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
 
 TEST_F(StripDragTest, EscAReleaseOffTheBarOrNoDragLeaveTheOrder) {
     StartWithThreeShortcuts();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kButtonsKey);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kOrderKey.c_str());
     const struct {
         const char* what;
         POINT moveTo;
