@@ -10,8 +10,8 @@
 
 namespace bench {
 
-// The icons go at the end, as a rebuild frees the previous build's.
-inline void SerialShellWork(const std::wstring& folder) {
+// The icons are the caller's, freed after the timing, as a build's stay with its buttons.
+inline std::vector<fw::UniqueIcon> SerialShellWork(const std::wstring& folder) {
     std::vector<fw::UniqueIcon> icons;
     fw::ComScope com;
     fw::TShellLinkReader link;
@@ -26,6 +26,7 @@ inline void SerialShellWork(const std::wstring& folder) {
         icons.push_back(iconFile.empty() ? fw::AssociatedIcon(path) : fw::ExtractSmallIcon(iconFile, index));
         link.Description();
     }
+    return icons;
 }
 
 }  // namespace bench

@@ -57,8 +57,11 @@ session_start_xvfb() {
 session_wine_environment() {
     export WINEPREFIX=$1
     export WINEDEBUG=-all
-    # No Mono or Gecko install prompts; a crash ends the process instead of waiting in winedbg.
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    # No Mono or Gecko install prompts; a crash ends the process instead of waiting in winedbg;
+    # a shortcut that a program saves starts no winemenubuilder (each one a Wine process with an
+    # X connection: a folder of them written at once filled the X server's 256 clients, and the
+    # next program could not open the display).
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
     export LC_ALL=C.UTF-8                        # command lines and texts pass as UTF-8
     if [[ ${2:-x86_64} == i686 ]]; then
         export WINEARCH=win32                    # a 64-bit prefix takes no 32-bit process

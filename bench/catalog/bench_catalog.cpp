@@ -2,7 +2,9 @@
 // shell work of the same scan (load, resolve, target path, icon location, icon, description)
 // serially, and BuildButtons over 1,000 shortcuts against the same over 200; each pair back to
 // back in every round, the order turning round from round to round; the figures are the medians
-// of the rounds' ratios. Also the GDI objects that a button holds beside its icon, from the walk
+// of the rounds' ratios. Every shortcut points at a program file of its own, as in a real folder;
+// each build starts on an empty bar and the serial work's icons are freed after its timing, so
+// that neither side pays for freeing what the other made. Also the GDI objects that a button holds beside its icon, from the walk
 // of the handle table.
 //
 //   bench_catalog [ROUNDS]      default 9
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DistinctPrograms.h"
 #include "Figure.h"
 #include "Main.h"
 #include "OutsideWorld.h"
@@ -37,24 +40,14 @@ constexpr int kShortcuts = 200;
 constexpr int kManyShortcuts = 1000;
 constexpr wchar_t kPrivateRoot[] = L"Software\\LumioCatalogBench";
 
-// Programs of the system folder, as the shortcuts of a real folder point at programs.
-std::vector<std::wstring> SystemPrograms() {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::vector<std::wstring> programs;
-    for (fw::TFileSearch search(std::wstring(system) + L"\\*.exe"); search.Found() && programs.size() < 40;
-         search.Next())
-        programs.push_back(std::wstring(system) + L"\\" + search.Name());
-    return programs;
-}
-
-// The shortcuts: half with an icon location, half taking the target's icon; a description each.
-bool WriteFolder(const std::wstring& folder, int count, std::vector<std::wstring>& targets) {
-    const std::vector<std::wstring> programs = SystemPrograms();
-    if (programs.empty() || !CreateDirectoryW(folder.c_str(), nullptr)) return false;
+// The shortcuts, each to a program of its own (bench/DistinctPrograms.h): half with an icon
+// location, half taking the target's icon; a description each.
+bool WriteFolder(const std::wstring& folder, const bench::DistinctPrograms& programs, std::vector<std::wstring>& targets) {
+    if (!programs.Made() || !CreateDirectoryW(folder.c_str(), nullptr)) return false;
+    const int count = static_cast<int>(programs.Paths().size());
     for (int i = 0; i < count; ++i) {
         testfiles::TShortcut link;
-        link.Target = programs[static_cast<size_t>(i) % programs.size()];
+        link.Target = programs.Paths()[static_cast<size_t>(i)];
         link.Arguments = L"/n" + std::to_wstring(i);
         link.Description = L"Shortcut number " + std::to_wstring(i);
         if (i % 2) link.IconFile = link.Target;
@@ -85,13 +78,19 @@ void RemoveFolder(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
-// The panel's reading of the folder alone: the workers' shell work, taken in order and dropped.
-void ParallelReading(const std::wstring& folder) {
+// The panel's reading of the folder alone: the workers' shell work, taken in order; the icons
+// are the caller's, as the serial work's are.
+std::vector<fw::UniqueIcon> ParallelReading(const std::wstring& folder) {
     std::vector<std::wstring> paths;
     for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next())
         paths.push_back(folder + L"\\" + search.Name());
+    std::vector<fw::UniqueIcon> icons;
     fw::ReadShortcuts(paths, [](fw::TShellLinkReader& link, const std::wstring&) { return link.Resolve(); },
-                      [](size_t, fw::TShortcutRead&) { return true; });
+                      [&](size_t, fw::TShortcutRead& read) {
+                          icons.push_back(std::move(read.Icon));
+                          return true;
+                      });
+    return icons;
 }
 
 double TimeMs(const std::function<void()>& work) {
@@ -140,7 +139,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring folder = base + L"-200", many = base + L"-1000";
     std::vector<std::wstring> targets, manyTargets;
     int status = 0;
-    if (!WriteFolder(folder, kShortcuts, targets) || !WriteFolder(many, kManyShortcuts, manyTargets)) {
+    const bench::DistinctPrograms programs(folder + L"-programs", kShortcuts),
+        manyPrograms(many + L"-programs", kManyShortcuts);
+    if (!WriteFolder(folder, programs, targets) || !WriteFolder(many, manyPrograms, manyTargets)) {
         std::fprintf(stderr, "cannot write the shortcut folders\n");
         status = 1;
     }
@@ -170,12 +171,22 @@ int wmain(int argc, wchar_t** argv) {
         std::vector<double> againstSerial, againstFewer, readingAgainstSerial;
         for (int round = 0; round < rounds && status == 0; ++round) {
             double serialMs = 0, buildMs = 0, manyMs = 0, readingMs = 0;
+            // Each from nothing: the serial work's icons are freed after its timing, and each
+            // build starts on an empty bar, so that no side pays for freeing the other's.
             const auto serial = [&] {
-                serialMs = TimeMs([&] { bench::SerialShellWork(folder); });
-                readingMs = TimeMs([&] { ParallelReading(folder); });
+                std::vector<fw::UniqueIcon> icons;
+                serialMs = TimeMs([&] { icons = bench::SerialShellWork(folder); });
+                icons.clear();
+                readingMs = TimeMs([&] { icons = ParallelReading(folder); });
             };
-            const auto build = [&] { buildMs = TimeMs([&] { MainFrm->BuildButtons(folder); }); };
-            const auto buildMany = [&] { manyMs = TimeMs([&] { MainFrm->BuildButtons(many); }); };
+            const auto build = [&] {
+                MainFrm->ClearButtons();
+                buildMs = TimeMs([&] { MainFrm->BuildButtons(folder); });
+            };
+            const auto buildMany = [&] {
+                MainFrm->ClearButtons();
+                manyMs = TimeMs([&] { MainFrm->BuildButtons(many); });
+            };
             // Each pair back to back, the order turning round every other round.
             if (round % 2 == 0) {
                 serial(), build(), buildMany();

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include <commctrl.h>
 #include <psapi.h>
 
 #include "Timing.h"
@@ -50,6 +51,20 @@ SIZE_T CommittedPrivateBytes(HANDLE process) {
     return total;
 }
 
+// Waits until a tooltip control of the process has a tool. The answer comes only where the
+// process's GUI thread looks at its messages: in the panel, during the reading or after the build.
+bool WaitForHintTool(DWORD processId, double until) {
+    while (bench::NowMs() < until) {
+        if (const HWND tip = FindProcessWindow(processId, L"tooltips_class32")) {
+            DWORD_PTR tools = 0;
+            if (SendMessageTimeoutW(tip, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, kIdleTimeoutMs, &tools) && tools > 0)
+                return true;
+        }
+        Sleep(1);
+    }
+    return false;
+}
+
 std::wstring Folder(const std::wstring& path) {
     const size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
@@ -58,7 +73,7 @@ std::wstring Folder(const std::wstring& path) {
 }  // namespace
 
 Launched LaunchAndClose(const std::wstring& program, const std::wstring& arguments,
-                        const wchar_t* windowClass) {
+                        const wchar_t* windowClass, bool withButtonHints) {
     Launched result;
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
     const std::wstring folder = Folder(program);
@@ -72,7 +87,8 @@ Launched LaunchAndClose(const std::wstring& program, const std::wstring& argumen
         result.error = L"cannot start " + program;
         return result;
     }
-    const DWORD idle = WaitForInputIdle(process.hProcess, kIdleTimeoutMs);
+    DWORD idle = WaitForInputIdle(process.hProcess, kIdleTimeoutMs);
+    if (idle == 0 && withButtonHints && !WaitForHintTool(process.dwProcessId, start + kIdleTimeoutMs)) idle = WAIT_TIMEOUT;
     const double idleAt = bench::NowMs();
     const HWND window = FindProcessWindow(process.dwProcessId, windowClass);
 

@@ -16,10 +16,12 @@ struct Launched {
 };
 
 // Runs `commandLine` (the program's full path first) in the program's folder, waits until its
-// message loop is idle and a top-level window of `windowClass` belongs to it, samples its
-// memory, then closes that window and waits for the process to end (ended by force after
-// 15 s).
+// message loop is idle and a top-level window of `windowClass` belongs to it (with
+// `withButtonHints`, also until its tooltip control has a tool: the panel's strip buttons are
+// made, which the panel does after reading its shortcuts, whose wait for the readers already
+// counts as idle), samples its memory, then closes that window and waits for the process to end
+// (ended by force after 15 s).
 Launched LaunchAndClose(const std::wstring& program, const std::wstring& arguments,
-                        const wchar_t* windowClass);
+                        const wchar_t* windowClass, bool withButtonHints = false);
 
 }  // namespace bench

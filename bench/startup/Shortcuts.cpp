@@ -7,19 +7,6 @@ namespace bench {
 
 namespace {
 
-// Programs of the system folder that the shortcuts point at, by turns, for varied icons.
-std::vector<std::wstring> LinkTargets() {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::vector<std::wstring> targets;
-    for (const wchar_t* name : {L"notepad.exe", L"cmd.exe", L"regedit.exe", L"winver.exe",
-                                L"taskmgr.exe", L"control.exe", L"calc.exe", L"write.exe"}) {
-        std::wstring path = std::wstring(system) + L"\\" + name;
-        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) targets.push_back(path);
-    }
-    return targets;
-}
-
 bool SaveShortcut(const std::wstring& file, const std::wstring& target,
                   const std::wstring& description) {
     IShellLinkW* link = nullptr;
@@ -43,8 +30,9 @@ bool SaveShortcut(const std::wstring& file, const std::wstring& target,
 
 ShortcutFolder::ShortcutFolder(std::wstring path, int count) : path_(std::move(path)) {
     if (!CreateDirectoryW(path_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return;
-    const std::vector<std::wstring> targets = LinkTargets();
-    if (targets.empty() && count > 0) return;
+    programs_ = std::make_unique<DistinctPrograms>(path_ + L"-programs", count);
+    if (!programs_->Made()) return;
+    const std::vector<std::wstring>& targets = programs_->Paths();
     for (int i = 0; i < count; ++i) {
         wchar_t name[32];
         swprintf(name, 32, L"\\Shortcut %03d.lnk", i + 1);

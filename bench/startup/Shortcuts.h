@@ -1,14 +1,18 @@
 // A folder of shortcut files made through the shell's link object, removed again at the end.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "DistinctPrograms.h"
 
 namespace bench {
 
 class ShortcutFolder {
 public:
-    // Creates `path` with `count` shortcuts to programs of the system folder, each with a
-    // description. COM must be initialised on this thread.
+    // Creates `path` with `count` shortcuts, each with a description, to programs of their own
+    // (bench/DistinctPrograms.h, in the folder PATH-programs). COM must be initialised on this
+    // thread.
     ShortcutFolder(std::wstring path, int count);
     ~ShortcutFolder();
     ShortcutFolder(const ShortcutFolder&) = delete;
@@ -20,6 +24,7 @@ public:
 
 private:
     std::wstring path_;
+    std::unique_ptr<DistinctPrograms> programs_;
     std::vector<std::wstring> files_;
     bool made_ = false;
 };

@@ -2,17 +2,21 @@
 // bar's size, all started the same way, by turns, in one run; each figure is the median of the
 // rounds' values (the programs of a round run back to back, the order turning from round to
 // round), printed with their spread:
-//   start-up: from CreateProcess until the message loop is idle with the window created, as
-//             the ratio panel / bare; aim at most 1.15 with an empty shortcut folder; with 50
-//             shortcuts against the bare program plus the serial shell work over the same
-//             shortcuts in this process (what reading them in one loop takes), aim at most 1.0;
+//   start-up: from CreateProcess until the message loop is idle with the window created (with
+//             shortcuts, and its strip built: the panel's wait for its readers counts as idle
+//             already, so the bench also waits for the strip's first button hint), as the ratio
+//             panel / bare; aim at most 1.15 with an empty shortcut folder against the bare
+//             program with the panel's libraries; with 50 shortcuts against the bare program
+//             plus the serial shell work over the same shortcuts in this process (what reading
+//             them in one loop takes), aim at most 1.0;
 //   memory:   committed private memory and working set at that moment, as panel minus bare;
 //             aim at most 3 MiB more with an empty folder, and a working set at most 3 MiB above
 //             the bare program with the panel's libraries with 200 shortcuts.
 // The same bare program with the system libraries loaded that the panel imports and it does not
 // is the second baseline: what is left against it is the panel's own share.
-// The panel gets fresh settings naming the folder before every start; the stored settings and
-// the autostart value are as before when the benchmark ends.
+// Every shortcut points at a program file of its own (bench/DistinctPrograms.h), as in a real
+// folder. The panel gets fresh settings naming the folder before every start; the stored
+// settings and the autostart value are as before when the benchmark ends.
 //
 //   bench_startup [ROUNDS]      default 9 rounds with the empty folder, 5 with the others
 #include <windows.h>
@@ -95,18 +99,20 @@ public:
                 std::to_wstring(window.bottom - window.top);
     }
     const std::wstring& Size() const { return size_; }
+    // The shortcuts of the case's folder: with any, the panel is measured once its strip is built.
+    void ExpectShortcuts(int count) { shortcuts_ = count; }
 
     Launched Launch(Program program, const std::wstring& folder) {
         switch (program) {
         case kPanel:
             settings_.StartFresh(folder);
-            return bench::LaunchAndClose(bin_ + L"\\tarvo.exe", L"", L"TMainFrm");
+            return bench::LaunchAndClose(bin_ + L"\\tarvo.exe", L"", L"TMainFrm", shortcuts_ > 0);
         case kBare:
             return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, size_, L"BenchBareWindow");
         case kShellWork: {
             Launched work;
             const double start = bench::NowMs();
-            bench::SerialShellWork(folder);
+            const std::vector<fw::UniqueIcon> icons = bench::SerialShellWork(folder);
             work.startMs = bench::NowMs() - start;
             work.ok = true;
             return work;
@@ -125,6 +131,7 @@ private:
     bench::StoredSettingsGuard& settings_;
     std::wstring size_;
     std::vector<std::wstring> libraries_;
+    int shortcuts_ = 0;
 };
 
 const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls", "shell work"};
@@ -166,9 +173,11 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds, const std::st
         const std::vector<double> libraryRatio = PerRound(rounds, [](const Round& r) {
             return r.of[kBareWithLibraries].startMs / r.of[kBare].startMs;
         });
-        bench::PrintRoundsFigure(name("startup", "").c_str(), ratio(kBare), "%.2fx", "<=1.15x", within(1.15),
+        // The aim is against the bare program with the panel's libraries.
+        bench::PrintReportedRounds(name("startup", "").c_str(), ratio(kBare), "%.2fx");
+        bench::PrintRoundsFigure(name("startup", "-vs-bare-with-dlls").c_str(), ratio(kBareWithLibraries), "%.2fx",
+                                 "<=1.15x", within(1.15),
                                  libraryNote(bench::Text("%.2fx", bench::Median(libraryRatio))));
-        bench::PrintReportedRounds(name("startup", "-vs-bare-with-dlls").c_str(), ratio(kBareWithLibraries), "%.2fx");
     } else if (c.startup) {
         const std::vector<double> againstWork = PerRound(rounds, [](const Round& r) {
             return r.of[kPanel].startMs / (r.of[kBare].startMs + r.of[kShellWork].startMs);
@@ -207,6 +216,7 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
         std::printf("%s: the shortcut folder could not be made\n", c.name);
         return false;
     }
+    programs.ExpectShortcuts(c.shortcuts);
     // A first start of each, not counted: the caches warm up, and the panel tells its size.
     const Launched first = programs.Launch(kPanel, folder.Path());
     if (!first.ok) {

@@ -6,8 +6,11 @@ namespace fw {
 
 namespace {
 
-// More workers than this gain nothing: the shell's own locks serialise the rest.
-constexpr DWORD kMostWorkers = 8;
+// More workers than this gain nothing: the shell's and the system's own locks serialise the
+// rest. Measured under Wine on 15 processors, 200 shortcuts to programs of their own, against
+// the serial loop: 1 worker 1.0-1.2x, 2 0.64x, 4 0.43-0.48x, 8 0.52-0.56x. The workers end after
+// each reading, so their number costs nothing while the bar sits.
+constexpr DWORD kMostWorkers = 4;
 // A worker's stack: room for the shell's calls, not the program's default of a main thread.
 constexpr SIZE_T kWorkerStack = 256 * 1024;
 
@@ -79,21 +82,30 @@ struct TReadJob {
     bool HasWork() const { return !Stopped && Next < Paths.size(); }
 };
 
-// The workers, made at the first reading and kept for the process's life: each keeps its COM
-// apartment and link object (under Wine each also keeps the display connection that its
-// apartment's window opens). A worker takes the next file of the latest job that has any: a
-// reading started inside another one's message box is served first.
+// The workers: made when a reading is added and fewer are running than the pool holds, and
+// ended once no reading has a file left to take, so that a bar that sits between builds holds
+// no thread, apartment or (under Wine) display connection of theirs. Each keeps its COM
+// apartment and link object while it runs. A worker takes the next file of the latest job that
+// has any: a reading started inside another one's message box is served first.
 class TReaderPool {
 public:
     static TReaderPool& Instance() {
-        static TReaderPool* pool = new TReaderPool;  // never destroyed: its threads run on to the end
+        static TReaderPool* pool = new TReaderPool;  // never destroyed: a worker may still be ending
         return *pool;
     }
 
     void Add(TReadJob& Job) {
         TLock lock(lock_);
         jobs_.push_back(&Job);
-        WakeAllConditionVariable(&work_);
+        // As many as there are files to read, up to the pool's size.
+        const size_t wanted = std::min<size_t>(size_, Job.Paths.size());
+        while (workers_ < wanted) {
+            const HANDLE thread =
+                CreateThread(nullptr, kWorkerStack, Work, this, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+            if (!thread) break;
+            CloseHandle(thread);
+            ++workers_;
+        }
     }
 
     // Takes the job out once no worker is reading one of its files any more.
@@ -128,16 +140,7 @@ private:
         InitializeCriticalSection(&lock_);
         SYSTEM_INFO system;
         GetSystemInfo(&system);
-        const DWORD count = std::max<DWORD>(1, std::min(system.dwNumberOfProcessors, kMostWorkers));
-        TLock lock(lock_);
-        for (DWORD i = 0; i < count; ++i) {
-            const HANDLE thread =
-                CreateThread(nullptr, kWorkerStack, Work, this, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-            if (thread) {
-                CloseHandle(thread);
-                ++workers_;
-            }
-        }
+        size_ = std::max<DWORD>(1, std::min(system.dwNumberOfProcessors, kMostWorkers));
     }
 
     static DWORD WINAPI Work(void* Pool) {
@@ -145,6 +148,8 @@ private:
         return 0;
     }
 
+    // Runs until no job has a file left to take: every file a worker took is read and handed
+    // in before it ends, so a file not yet read while none runs is one that nobody will read.
     void Serve() {
         const ComScope com;
         TShellLinkReader link;
@@ -158,8 +163,8 @@ private:
         for (;;) {
             const auto job = std::find_if(jobs_.rbegin(), jobs_.rend(), [](TReadJob* j) { return j->HasWork(); });
             if (job == jobs_.rend()) {
-                SleepConditionVariableCS(&work_, &lock_, INFINITE);
-                continue;
+                --workers_;
+                return;
             }
             TReadJob& taken = **job;
             const size_t index = taken.Next++;
@@ -181,10 +186,10 @@ private:
     }
 
     CRITICAL_SECTION lock_;
-    CONDITION_VARIABLE work_ = CONDITION_VARIABLE_INIT;
     CONDITION_VARIABLE idle_ = CONDITION_VARIABLE_INIT;
     std::vector<TReadJob*> jobs_;
-    DWORD workers_ = 0;  // those with a link object, or still making theirs
+    DWORD size_ = 1;     // the most workers at a time
+    DWORD workers_ = 0;  // those running with a link object, or still making theirs
 };
 
 // A job among the pool's while it lives.

@@ -32,7 +32,9 @@ using TTakeShortcut = std::function<bool(size_t Index, TShortcutRead& Read)>;
 // Paths, as soon as it and those before it are read. Waiting for them, the calling thread
 // handles its paint messages only (and what other threads send it, as every wait on messages
 // does). Whether every file was handed over: false if Take stopped it or no link object could
-// be made; what was not handed over is dropped.
+// be made; what was not handed over is dropped. The workers (up to min(processors, 4), no more
+// than there are files) are made for the reading and end once no reading has a file left to
+// take: between readings the process holds none of them.
 bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TResolveStep& Resolve, const TTakeShortcut& Take);
 
 }  // namespace fw

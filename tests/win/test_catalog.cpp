@@ -1,5 +1,7 @@
 // The shortcut catalog against real shortcut files and the real registry.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +28,19 @@ std::wstring Upper(std::wstring s) {
 
 using testfiles::CountGuiObjects;
 using testfiles::GuiObjects;
+
+// The threads of this process, from the system's snapshot.
+DWORD ThreadCount() {
+    DWORD count = 0;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
 
 std::vector<int32_t> Orders(const std::vector<TBtndata>& list) {
     std::vector<int32_t> orders;
@@ -208,6 +223,24 @@ TEST_F(CatalogTest, AButtonHoldsNoGdiObjectBesideItsIcon) {
     form->Update();  // every glyph drawn
     const DWORD built = CountGuiObjects().Gdi;
     EXPECT_LE(built - empty, iconsAlone + kShortcuts) << "at most one GDI object a button beside its icon";
+}
+
+TEST_F(CatalogTest, NoReaderThreadOutlivesTheBuild) {
+    for (int i = 0; i < 20; ++i) WriteShortcut(L"Link" + std::to_wstring(i) + L".lnk", {.Target = kNotepad});
+    StartPanel();  // an empty folder: no reading, no reader
+    const DWORD before = ThreadCount();
+    ASSERT_GT(before, 0u);
+    for (int build = 0; build < 3; ++build) {
+        form->BuildButtons(folder);
+        ASSERT_EQ(Buttons().size(), 20u);
+        // The readers end by themselves once the last file is taken; a moment is theirs.
+        DWORD now = ThreadCount();
+        for (int wait = 0; wait < 200 && now > before; ++wait) {
+            Sleep(10);
+            now = ThreadCount();
+        }
+        EXPECT_EQ(now, before) << "after build " << build + 1;
+    }
 }
 
 struct UnreadableOrder {
