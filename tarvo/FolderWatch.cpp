@@ -1,5 +1,7 @@
 #include "FolderWatch.h"
 
+#include "framework/Application.h"
+
 namespace {
 
 constexpr DWORD kFolderChanges =
@@ -30,10 +32,9 @@ TFolderWatch::~TFolderWatch() {
 }
 
 void TFolderWatch::Stop() {
-    // Waits for a callback that is running, so that none outlives the watch.
-    if (wait_) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
-    wait_ = nullptr;
-    if (change_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change_);
+    if (change_ == INVALID_HANDLE_VALUE) return;
+    if (fw::Application) fw::Application->StopWaitingFor(change_);
+    FindCloseChangeNotification(change_);
     change_ = INVALID_HANDLE_VALUE;
 }
 
@@ -55,16 +56,20 @@ void TFolderWatch::Follow(const std::wstring& Folder) {
         changes = FILE_NOTIFY_CHANGE_DIR_NAME;
     }
     change_ = FindFirstChangeNotificationW(watched.c_str(), FALSE, changes);
-    if (change_ == INVALID_HANDLE_VALUE) return;
-    if (!RegisterWaitForSingleObject(&wait_, change_, Signalled, this, INFINITE, WT_EXECUTEDEFAULT)) {
-        wait_ = nullptr;
-        Stop();
-    }
+    if (change_ != INVALID_HANDLE_VALUE) Await();
 }
 
-void CALLBACK TFolderWatch::Signalled(void* Param, BOOLEAN) {
-    auto* self = static_cast<TFolderWatch*>(Param);
-    // Rearmed here, so the wait goes on; the changes themselves are read by the rebuild.
-    FindNextChangeNotification(self->change_);
-    PostMessageW(self->wnd_, self->msg_, 0, 0);
+void TFolderWatch::Await() {
+    fw::Application->WaitFor(change_, [this] { Signalled(); });
+}
+
+void TFolderWatch::Signalled() {
+    // Rearmed here, so the wait goes on; the changes themselves are read by the rebuild. A
+    // notification that cannot be rearmed (its folder went) is closed, so that the rebuild's
+    // Follow watches anew instead of the wait firing on a handle that stays signalled.
+    if (FindNextChangeNotification(change_))
+        Await();
+    else
+        Stop();
+    PostMessageW(wnd_, msg_, 0, 0);
 }

@@ -1,6 +1,7 @@
-// The system's change notification on the shortcut folder, reported to a window by a posted
-// message: names or contents of its files changed, or, while it is missing, its nearest
-// existing parent's folders changed, so that it may have appeared.
+// The system's change notification on the shortcut folder, awaited by the application's message
+// waits (no thread of its own) and reported to a window by a posted message: names or contents
+// of its files changed, or, while it is missing, its nearest existing parent's folders changed,
+// so that it may have appeared.
 #pragma once
 #include <windows.h>
 
@@ -20,8 +21,8 @@ public:
     bool WatchesFolder() const { return watchesFolder_; }
 
 private:
-    // Runs on a thread of the system's pool each time the notification is signalled.
-    static void CALLBACK Signalled(void* Param, BOOLEAN TimedOut);
+    void Await();
+    void Signalled();
     void Stop();
 
     HWND wnd_;
@@ -29,5 +30,4 @@ private:
     std::wstring folder_;
     bool watchesFolder_ = false;
     HANDLE change_ = INVALID_HANDLE_VALUE;
-    HANDLE wait_ = nullptr;
 };

@@ -87,7 +87,7 @@ void TApplication::Run() {
     while (!terminated_)
         if (!HandleMessage()) {
             Idle();
-            if (!terminated_) WaitMessage();
+            if (!terminated_) WaitForWork(INFINITE);
         }
 }
 
@@ -108,8 +108,33 @@ bool TApplication::HandleMessage() {
 }
 
 void TApplication::ProcessMessages() {
+    if (!awaited_.empty()) WaitForWork(0);
     while (!terminated_ && HandleMessage()) {
     }
+}
+
+void TApplication::WaitForWork(DWORD Timeout) {
+    HANDLE handles[MAXIMUM_WAIT_OBJECTS - 1] = {};
+    const auto count = static_cast<DWORD>(awaited_.size());
+    for (DWORD i = 0; i < count; ++i) handles[i] = awaited_[i].Handle;
+    // Of several signals the lowest index is reported; the queue counts as index `count`.
+    const DWORD got = MsgWaitForMultipleObjectsEx(count, handles, Timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (got - WAIT_OBJECT_0 >= count) return;
+    std::function<void()> action = std::move(awaited_[got - WAIT_OBJECT_0].OnSignal);
+    awaited_.erase(awaited_.begin() + (got - WAIT_OBJECT_0));
+    SafeCall(action);
+}
+
+void TApplication::WaitFor(HANDLE Handle, std::function<void()> OnSignal) {
+    StopWaitingFor(Handle);
+    if (awaited_.size() == MAXIMUM_WAIT_OBJECTS - 1) throw Exception(L"Too many handles to wait for");
+    awaited_.push_back({Handle, std::move(OnSignal)});
+}
+
+void TApplication::StopWaitingFor(HANDLE Handle) {
+    awaited_.erase(std::remove_if(awaited_.begin(), awaited_.end(),
+                                  [&](const TAwaited& Awaited) { return Awaited.Handle == Handle; }),
+                   awaited_.end());
 }
 
 void TApplication::Idle() {

@@ -1,5 +1,5 @@
-// The application object: the hidden application window, the message loop, idle and
-// activation events, the hint pause, message boxes and the error box.
+// The application object: the hidden application window, the message loop with its waits on
+// kernel handles, idle and activation events, the hint pause, message boxes and the error box.
 #pragma once
 #include <windows.h>
 
@@ -42,6 +42,14 @@ public:
     bool HandleMessage();
     // Runs the idle events: the queue has run empty.
     void Idle();
+    // Waits up to Timeout for a message, or for one of the awaited handles, whose action then runs.
+    void WaitForWork(DWORD Timeout);
+
+    // Runs OnSignal on this thread once Handle is signalled, from the application's waits (its
+    // loop, a modal form's loop, ProcessMessages): no thread waits for it. An action runs once;
+    // it may ask again. At most MAXIMUM_WAIT_OBJECTS - 1 handles are awaited at a time.
+    void WaitFor(HANDLE Handle, std::function<void()> OnSignal);
+    void StopWaitingFor(HANDLE Handle);
 
     void SetHintPause(UINT Milliseconds);
     UINT HintPause() const { return hintPause_; }
@@ -72,6 +80,11 @@ private:
     std::vector<TApplicationEvents*> events_;  // null: removed while being walked
     int walking_ = 0;                          // walks of events_ under way
     std::vector<TForm*> forms_;
+    struct TAwaited {
+        HANDLE Handle;
+        std::function<void()> OnSignal;
+    };
+    std::vector<TAwaited> awaited_;
 };
 
 extern TApplication* Application;

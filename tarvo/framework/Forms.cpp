@@ -121,7 +121,7 @@ TModalResult TForm::ShowModal() {
         }
         if (!Application->HandleMessage()) {
             Application->Idle();
-            if (modalResult_ == mrNone) WaitMessage();
+            if (modalResult_ == mrNone) Application->WaitForWork(INFINITE);
         }
     }
     return modalResult_;

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,19 @@
 
 class CatalogTest : public PanelTest {
 protected:
+    // The threads of this process, from the system's snapshot.
+    static DWORD ThreadCount() {
+        DWORD count = 0;
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        if (snapshot == INVALID_HANDLE_VALUE) return 0;
+        THREADENTRY32 entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+            if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+        CloseHandle(snapshot);
+        return count;
+    }
+
     // A link object's resolve step that fails, as on Windows, when the link's target is gone.
     static bool ResolveFailsForAMissingTarget(fw::TShellLinkReader& Link, const std::wstring&) {
         if (!Link.Resolve()) return false;

@@ -1,7 +1,6 @@
 // The shortcut catalog against real shortcut files and the real registry.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -28,19 +27,6 @@ std::wstring Upper(std::wstring s) {
 
 using testfiles::CountGuiObjects;
 using testfiles::GuiObjects;
-
-// The threads of this process, from the system's snapshot.
-DWORD ThreadCount() {
-    DWORD count = 0;
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
-    CloseHandle(snapshot);
-    return count;
-}
 
 std::vector<int32_t> Orders(const std::vector<TBtndata>& list) {
     std::vector<int32_t> orders;

@@ -1,5 +1,5 @@
-// The framework's services around the controls: hints, focus events, idle time, the popup
-// menu's component and the timer.
+// The framework's services around the controls: hints, focus events, idle time, waits on
+// kernel handles, the popup menu's component and the timer.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -139,6 +139,45 @@ TEST_F(EventsTest, OnIdleRunsWhenTheQueueRunsEmptyInAModalLoopUntilItsComponentG
     idles = 0;
     app.Idle();
     EXPECT_EQ(idles, 0);
+}
+
+DWORD WINAPI SignalAfterAPause(void* Event) {
+    Sleep(50);
+    return SetEvent(static_cast<HANDLE>(Event));
+}
+
+// A handle signalled by another thread runs its action on the application's thread, from its
+// wait as from ProcessMessages, once per asking; one no longer asked for runs nothing.
+TEST_F(EventsTest, AnAwaitedHandleRunsItsActionOnTheApplicationsThreadOncePerAsking) {
+    const HANDLE signal = CreateEventW(nullptr, TRUE, FALSE, nullptr);  // stays signalled
+    ASSERT_NE(signal, nullptr);
+    std::vector<DWORD> ranOn;
+    const auto note = [&] { ranOn.push_back(GetCurrentThreadId()); };
+    app.WaitFor(signal, note);
+    app.ProcessMessages();
+    EXPECT_TRUE(ranOn.empty()) << "not signalled yet";
+
+    const HANDLE setter = CreateThread(nullptr, 0, SignalAfterAPause, signal, 0, nullptr);
+    ASSERT_NE(setter, nullptr);
+    app.WaitForWork(5000);
+    WaitForSingleObject(setter, INFINITE);
+    CloseHandle(setter);
+    ASSERT_EQ(ranOn, std::vector<DWORD>{GetCurrentThreadId()}) << "the wait runs it, on this thread";
+    app.ProcessMessages();
+    EXPECT_EQ(ranOn.size(), 1u) << "once per asking, though the handle stays signalled";
+
+    app.WaitFor(signal, note);
+    app.StopWaitingFor(signal);
+    app.ProcessMessages();
+    EXPECT_EQ(ranOn.size(), 1u) << "no longer asked for";
+
+    std::function<void()> again = [&] { note(); if (ranOn.size() < 3) app.WaitFor(signal, again); };
+    app.WaitFor(signal, again);
+    app.ProcessMessages();
+    app.ProcessMessages();
+    app.ProcessMessages();
+    EXPECT_EQ(ranOn.size(), 3u) << "an action that asks again runs again";
+    CloseHandle(signal);
 }
 
 // A handler may free another listener, of either event, while the application runs them: the

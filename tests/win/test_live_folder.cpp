@@ -53,6 +53,17 @@ TEST_F(LiveFolderTest, AShortcutWrittenOrDeletedShowsWithinASecondAndTheOrderOfT
     EXPECT_EQ(BarOrder(), (Names{L"B.lnk", L"C.lnk"}));
 }
 
+// The folder is awaited by the bar's own message loop: watching it takes no thread.
+TEST_F(LiveFolderTest, TheWatchTakesNoThreadOfItsOwn) {
+    StartPanel();  // no folder set: nothing watched
+    const DWORD unwatched = ThreadCount();
+    form->LnkDir = folder;
+    form->BuildButtons(folder);  // an empty folder: no reading, so no reader either
+    EXPECT_EQ(ThreadCount(), unwatched);
+    WriteShortcut(L"A.lnk", {.Target = WriteFile(L"a.exe")});
+    EXPECT_TRUE(Pump([&] { return form->BtnList.size() == 1; }, 2000)) << "and the folder is watched";
+}
+
 TEST_F(LiveFolderTest, ACopyOfFiftyShortcutsRebuildsOnceOrTwice) {
     WriteShortcut(L"First.lnk", {.Target = WriteFile(L"first.exe")});
     StoreSetting(L"LnkDir", folder);
