@@ -337,8 +337,7 @@ bool THotKeyEdit::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 TTabSheet::TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption)
     : TControl(AOwner) {
-    SetText(ACaption);
-    SetParent(APageControl);
+    Place({APageControl}, ACaption);
 }
 
 TTabSheet::~TTabSheet() {

@@ -139,20 +139,16 @@ void TControl::CreateParams(TCreateParams& Params) {
     if (parent_) Params.WndParent = parent_->Handle();
 }
 
-void TControl::SetParent(TControl* AParent) {
-    if (parent_ == AParent) return;
-    parent_ = AParent;
+void TControl::Place(const TPlacement& At, const std::wstring& Caption) {
+    bounds_ = At.Bounds;
+    visible_ = At.Visible;
+    tabOrder_ = At.TabOrder;
+    parent_ = At.Parent;
     if (!parent_) return;
     parent_->controls_.push_back(this);
-    if (!fontHandle_) font_ = parent_->font_;
-    if (!handle_) CreateHandle();
+    font_ = parent_->font_;
+    CreateHandle(Caption);
     if (tabOrder_ >= 0) parent_->ApplyTabOrder();
-}
-
-void TControl::Place(const TPlacement& At) {
-    SetBounds(At.Bounds.Left, At.Bounds.Top, At.Bounds.Width, At.Bounds.Height);
-    SetParent(At.Parent);
-    if (At.TabOrder >= 0) SetTabOrder(At.TabOrder);
 }
 
 TControl* TControl::FromId(int Id) {
@@ -160,15 +156,16 @@ TControl* TControl::FromId(int Id) {
     return it == ControlsById().end() ? nullptr : it->second;
 }
 
-void TControl::CreateHandle() {
+void TControl::CreateHandle(const std::wstring& Caption) {
     TCreateParams params;
     CreateParams(params);
+    params.Caption = Caption;
     windowless_ = params.Windowless;
     if (windowless_) {
-        if (parent_) parent_->Host();
+        parent_->Host();
         Invalidate();
     } else {
-        CreateWindowFrom(params);
+        CreateWindowFrom(params, bounds_);
         CreateWnd();
     }
     if (!hint_.empty()) PublishHint();
@@ -230,7 +227,8 @@ bool TControl::HasMouseCapture() const {
     return host && GetCapture() == host && (!windowless_ || (parent_->host_ && parent_->host_->Holds(*this)));
 }
 
-void TControl::CreateWindowFrom(TCreateParams& params) {
+void TControl::CreateWindowFrom(TCreateParams& params, const TRectI& ABounds) {
+    bounds_ = ABounds;
     const bool child = (params.Style & WS_CHILD) != 0;
     if (child && visible_) params.Style |= WS_VISIBLE;
     if (!enabled_) params.Style |= WS_DISABLED;
@@ -238,7 +236,7 @@ void TControl::CreateWindowFrom(TCreateParams& params) {
     const bool own = params.ClassName == nullptr;
     if (own) RegisterWindowClass(params.OwnClassName.c_str(), StaticWndProc);
     const wchar_t* className = own ? params.OwnClassName.c_str() : params.ClassName;
-    HWND wnd = CreateWindowExW(params.ExStyle, className, text_.c_str(), params.Style, bounds_.Left,
+    HWND wnd = CreateWindowExW(params.ExStyle, className, params.Caption.c_str(), params.Style, bounds_.Left,
                                bounds_.Top, bounds_.Width, bounds_.Height, params.WndParent,
                                child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
                                GetModuleHandleW(nullptr), this);
@@ -497,7 +495,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         return;
     }
     bounds_ = {ALeft, ATop, AWidth, AHeight};
-    if (handle_) SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
+    SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
 }
 
 int TControl::ClientWidth() const {
@@ -526,12 +524,10 @@ void TControl::AlignChildren() {
 }
 
 void TControl::SetText(const std::wstring& AText) {
-    text_ = AText;
-    if (handle_) SetWindowTextW(handle_, text_.c_str());
+    SetWindowTextW(handle_, AText.c_str());
 }
 
 std::wstring TControl::Text() const {
-    if (!handle_) return text_;
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
     return text;
@@ -549,14 +545,17 @@ void TControl::RefreshFont() {
 
 void TControl::SetEnabled(bool AEnabled) {
     enabled_ = AEnabled;
-    if (handle_) EnableWindow(handle_, AEnabled);
-    if (windowless_) Invalidate();
+    if (windowless_)
+        Invalidate();
+    else
+        EnableWindow(handle_, AEnabled);
 }
 
 void TControl::SetVisible(bool AVisible) {
     visible_ = AVisible;
-    if (windowless_) Invalidate();
-    if (handle_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD))
+    if (windowless_)
+        Invalidate();
+    else if (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD)
         ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -566,11 +565,6 @@ void TControl::SetTabStop(bool ATabStop) {
     LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
     style = ATabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
     SetWindowLongPtrW(handle_, GWL_STYLE, style);
-}
-
-void TControl::SetTabOrder(int AOrder) {
-    tabOrder_ = AOrder;
-    if (parent_) parent_->ApplyTabOrder();
 }
 
 // The dialog manager walks the children in their window order: put them in tab order, those

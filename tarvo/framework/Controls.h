@@ -31,13 +31,14 @@ struct TRectI {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// Where a control goes when it is made: its parent, its bounds in the parent's client area and
-// its place among its siblings in the tab order (-1: none). Every kind's creation arguments
-// start with one.
+// Where a control goes when it is made: its parent, its bounds in the parent's client area, its
+// place among its siblings in the tab order (-1: none) and whether it is shown. Every kind's
+// creation arguments start with one.
 struct TPlacement {
     TControl* Parent = nullptr;
     TRectI Bounds = {};
     int TabOrder = -1;
+    bool Visible = true;
 };
 
 class TControl : public TComponent {
@@ -45,8 +46,6 @@ public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
-    // Gives the control its parent; the window is made here, on the first call.
-    void SetParent(TControl* AParent);
     TControl* Parent() const { return parent_; }
     // The control's window; null for a windowless control.
     HWND Handle() const { return handle_; }
@@ -89,7 +88,6 @@ public:
 
     // Whether the Tab key stops at the control; the tab order is the order among its siblings.
     void SetTabStop(bool ATabStop);
-    void SetTabOrder(int AOrder);
     void SetFocus();
     bool Focused() const;
 
@@ -129,6 +127,7 @@ protected:
         DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
         DWORD ExStyle = 0;
         HWND WndParent = nullptr;
+        std::wstring Caption;                // the window's first text
         bool Windowless = false;             // no window: see TGraphicControl
     };
     virtual void CreateParams(TCreateParams& Params);
@@ -147,10 +146,12 @@ protected:
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
-    // Puts the control at its place, which makes its window.
-    void Place(const TPlacement& At);
-    // Makes the window from the given parameters (a form's constructor calls it directly).
-    void CreateWindowFrom(TCreateParams& Params);
+    // Puts the control at its place, which makes its window with the caption as its text (no
+    // parent: no window).
+    void Place(const TPlacement& At, const std::wstring& Caption = {});
+    // Makes the window from the given parameters at the given bounds (a form's constructor calls
+    // it directly).
+    void CreateWindowFrom(TCreateParams& Params, const TRectI& ABounds);
     HFONT FontHandle() const { return fontHandle_.get(); }
     HBRUSH ColorBrush();
     bool MouseInside() const { return mouseInside_; }
@@ -179,7 +180,7 @@ private:
     void AlignChildren();
     void RefreshFont();
     void ApplyTabOrder();
-    void CreateHandle();
+    void CreateHandle(const std::wstring& Caption);
 
     HWND handle_ = nullptr;
     WNDPROC defWndProc_ = nullptr;  // the class procedure of a subclassed standard control
@@ -191,7 +192,6 @@ private:
     std::vector<TControl*> controls_;
     TRectI bounds_;
     TAlign align_ = TAlign::alNone;
-    std::wstring text_;
     std::wstring hint_;
     TFont font_;
     TFontHandle fontHandle_;

@@ -15,13 +15,12 @@ bool IsDescendant(HWND ancestor, HWND wnd) {
 
 TForm::TForm(TComponent* AOwner, TFormParams AParams)
     : TControl(AOwner), params_(std::move(AParams)) {
-    SetText(params_.Caption);
     TCreateParams cp;
     FormCreateParams(cp);
+    cp.Caption = params_.Caption;
     RECT r{0, 0, params_.DesignBounds.Width, params_.DesignBounds.Height};
     AdjustWindowRectEx(&r, cp.Style, FALSE, cp.ExStyle);
-    SetBounds(params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top);
-    CreateWindowFrom(cp);
+    CreateWindowFrom(cp, {params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top});
     hints_.SetOwner(Handle());
     if (Application) hints_.SetPause(Application->HintPause());
     if (params_.Icon) {

@@ -23,12 +23,9 @@ DWORD AlignmentStyle(TAlignment alignment) {
 
 }  // namespace
 
-TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
-
-TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args) : TStaticText(AOwner) {
-    SetText(Args.Caption);
-    Place(Args.At);
-    SetAlignment(Args.Alignment);
+TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args)
+    : TControl(AOwner), alignment_(Args.Alignment), autoSize_(Args.AutoSize) {
+    Place(Args.At, Args.Caption);
     SetEnabled(Args.Enabled);
 }
 
@@ -40,19 +37,6 @@ void TStaticText::CreateParams(TCreateParams& Params) {
 
 void TStaticText::CreateWnd() {
     if (autoSize_) FitToText();
-}
-
-void TStaticText::SetAlignment(TAlignment AAlignment) {
-    alignment_ = AAlignment;
-    if (!Handle()) return;
-    LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    SetWindowLongPtrW(Handle(), GWL_STYLE, style | static_cast<LONG_PTR>(AlignmentStyle(AAlignment)));
-    Invalidate();
-}
-
-void TStaticText::SetAutoSize(bool AAutoSize) {
-    autoSize_ = AAutoSize;
-    if (autoSize_ && Handle()) FitToText();
 }
 
 void TStaticText::FitToText() {
@@ -86,8 +70,7 @@ bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TControl(AOwner) {
     SetTabStop(true);
-    SetText(Args.Caption);
-    Place(Args.At);
+    Place(Args.At, Args.Caption);
     SetChecked(Args.Checked);
     SetEnabled(Args.Enabled);
     OnClick = Args.OnClick;

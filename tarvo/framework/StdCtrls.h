@@ -14,18 +14,15 @@ struct TStaticTextArgs {
     std::wstring Caption = {};
     TAlignment Alignment = TAlignment::taLeftJustify;
     bool Enabled = true;
+    // The control takes the size of its text in its font, now and at each change of them.
+    bool AutoSize = false;
 };
 
 // A text; with a fixed size it wraps at word breaks. Greyed while disabled. A click raises
 // OnClick.
 class TStaticText : public TControl {
 public:
-    explicit TStaticText(TComponent* AOwner);
     TStaticText(TComponent* AOwner, const TStaticTextArgs& Args);
-
-    void SetAlignment(TAlignment AAlignment);
-    // On: the control takes the size of its text in its font, now and at each change of them.
-    void SetAutoSize(bool AAutoSize);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -36,8 +33,8 @@ protected:
 private:
     void FitToText();
 
-    TAlignment alignment_ = TAlignment::taLeftJustify;
-    bool autoSize_ = false;
+    const TAlignment alignment_;
+    const bool autoSize_;
 };
 
 struct TCheckBoxArgs {
