@@ -14,7 +14,7 @@ bool IsDescendant(HWND ancestor, HWND wnd) {
 }  // namespace
 
 TForm::TForm(TComponent* AOwner, TFormParams AParams)
-    : TControl(AOwner), params_(std::move(AParams)) {
+    : TWinControl(AOwner), params_(std::move(AParams)) {
     TCreateParams cp;
     FormCreateParams(cp);
     cp.Caption = params_.Caption;
@@ -139,13 +139,13 @@ void TForm::Close() {
         ShowWindow(Handle(), SW_HIDE);
 }
 
-void TForm::SetDefaultButton(TControl* AButton) {
+void TForm::SetDefaultButton(TWinControl* AButton) {
     if (defaultButton_) defaultButton_->RemoveFreeNotification(this);
     defaultButton_ = AButton;
     if (AButton) AButton->FreeNotification(this);
 }
 
-void TForm::SetCancelButton(TControl* AButton) {
+void TForm::SetCancelButton(TWinControl* AButton) {
     if (cancelButton_) cancelButton_->RemoveFreeNotification(this);
     cancelButton_ = AButton;
     if (AButton) AButton->FreeNotification(this);
@@ -170,7 +170,7 @@ void TForm::SetHintPause(UINT Milliseconds) {
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
-    TControl::Notification(AComponent, Operation);
+    TWinControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == defaultButton_) defaultButton_ = nullptr;
     if (AComponent == cancelButton_) cancelButton_ = nullptr;
@@ -187,7 +187,7 @@ bool TForm::HandleCommand(WPARAM WParam, LPARAM LParam) {
             Close();
         return true;
     }
-    TControl* control = id == IDOK ? defaultButton_ : TControl::FromId(id);
+    TWinControl* control = id == IDOK ? defaultButton_ : TWinControl::FromId(id);
     if (!control || control->ParentForm() != this || !control->Enabled()) return false;
     control->Click();
     return true;
@@ -207,7 +207,7 @@ bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
         return true;
     case WM_COMMAND:
         if (HandleCommand(WParam, LParam)) return true;
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TWinControl::WndProc(Msg, WParam, LParam, Result);
     case WM_ACTIVATE:
         // The focus goes back to the control that had it when the form was left.
         if (LOWORD(WParam) == WA_INACTIVE) {
@@ -220,7 +220,7 @@ bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
         }
         return false;
     default:
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TWinControl::WndProc(Msg, WParam, LParam, Result);
     }
 }
 

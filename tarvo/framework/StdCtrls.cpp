@@ -24,13 +24,13 @@ DWORD AlignmentStyle(TAlignment alignment) {
 }  // namespace
 
 TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args)
-    : TControl(AOwner), alignment_(Args.Alignment), autoSize_(Args.AutoSize) {
+    : TWinControl(AOwner), alignment_(Args.Alignment), autoSize_(Args.AutoSize) {
     Place(Args.At, Args.Caption);
     SetEnabled(Args.Enabled);
 }
 
 void TStaticText::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"STATIC";
     Params.Style |= AlignmentStyle(alignment_) | SS_NOTIFY | SS_NOPREFIX;
 }
@@ -57,7 +57,7 @@ bool TStaticText::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resul
         FitToText();
         return true;
     }
-    return TControl::WndProc(Msg, WParam, LParam, Result);
+    return TWinControl::WndProc(Msg, WParam, LParam, Result);
 }
 
 bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
@@ -68,7 +68,7 @@ bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 // --- TCheckBox
 
-TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TControl(AOwner) {
+TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TWinControl(AOwner) {
     SetTabStop(true);
     Place(Args.At, Args.Caption);
     SetChecked(Args.Checked);
@@ -77,7 +77,7 @@ TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TControl(A
 }
 
 void TCheckBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"BUTTON";
     Params.Style |= BS_AUTOCHECKBOX;
 }
@@ -101,7 +101,7 @@ bool TCheckBox::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 // --- TEdit
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     SetTabStop(true);
     SetColor(WindowColor());
 }
@@ -112,7 +112,7 @@ TEdit::TEdit(TComponent* AOwner, const TEditArgs& Args) : TEdit(AOwner) {
 }
 
 void TEdit::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"EDIT";
     Params.Style |= ES_AUTOHSCROLL;
     Params.ExStyle |= WS_EX_CLIENTEDGE;
@@ -123,7 +123,7 @@ void TEdit::CreateWnd() {
 }
 
 HBRUSH TEdit::CtlColor(HDC DC) {
-    if (Enabled()) return TControl::CtlColor(DC);
+    if (Enabled()) return TWinControl::CtlColor(DC);
     SetTextColor(DC, GetSysColor(COLOR_GRAYTEXT));
     SetBkColor(DC, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
@@ -180,7 +180,7 @@ void TItems::FillWindow() const {
 // --- TListControl
 
 TListControl::TListControl(TComponent* AOwner, const TListMessages& AMessages)
-    : TControl(AOwner), Items(*this, AMessages.Lines), messages_(AMessages) {
+    : TWinControl(AOwner), Items(*this, AMessages.Lines), messages_(AMessages) {
     SetTabStop(true);
     SetColor(WindowColor());
 }
@@ -215,7 +215,7 @@ TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args)
 }
 
 void TListBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"LISTBOX";
     Params.Style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
     Params.ExStyle |= WS_EX_CLIENTEDGE;
@@ -241,7 +241,7 @@ TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args)
 }
 
 void TComboBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"COMBOBOX";
     Params.Style |= CBS_DROPDOWNLIST | WS_VSCROLL;
     if (style_ == TComboBoxStyle::csOwnerDrawFixed) Params.Style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
