@@ -172,31 +172,26 @@ bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) 
     }
 }
 
-bool TControl::HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam) {
+void TControl::HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    static constexpr struct {
+        UINT Msg;
+        TMouseButton Button;
+        bool Down;
+    } kButtonMessages[] = {
+        {WM_LBUTTONDOWN, TMouseButton::mbLeft, true},   {WM_LBUTTONDBLCLK, TMouseButton::mbLeft, true},
+        {WM_RBUTTONDOWN, TMouseButton::mbRight, true},  {WM_MBUTTONDOWN, TMouseButton::mbMiddle, true},
+        {WM_LBUTTONUP, TMouseButton::mbLeft, false},    {WM_RBUTTONUP, TMouseButton::mbRight, false},
+        {WM_MBUTTONUP, TMouseButton::mbMiddle, false},
+    };
     const int x = GET_X_LPARAM(LParam), y = GET_Y_LPARAM(LParam);
     const TShiftState shift = ShiftFrom(WParam);
-    switch (Msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        MouseDown(TMouseButton::mbLeft, shift, x, y);
-        return true;
-    case WM_RBUTTONDOWN:
-        MouseDown(TMouseButton::mbRight, shift, x, y);
-        return true;
-    case WM_MBUTTONDOWN:
-        MouseDown(TMouseButton::mbMiddle, shift, x, y);
-        return true;
-    case WM_LBUTTONUP:
-        MouseUp(TMouseButton::mbLeft, shift, x, y);
-        return true;
-    case WM_RBUTTONUP:
-        MouseUp(TMouseButton::mbRight, shift, x, y);
-        return true;
-    case WM_MBUTTONUP:
-        MouseUp(TMouseButton::mbMiddle, shift, x, y);
-        return true;
-    default:
-        return false;
+    for (const auto& m : kButtonMessages) {
+        if (m.Msg != Msg) continue;
+        if (m.Down)
+            MouseDown(m.Button, shift, x, y);
+        else
+            MouseUp(m.Button, shift, x, y);
+        return;
     }
 }
 
@@ -227,9 +222,8 @@ bool TControl::HandleContextMenu(LPARAM LParam) {
 }
 
 void TControl::SetPopupMenu(TPopupMenu* AMenu) {
-    if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+    Rewatch(popupMenu_, AMenu);
     popupMenu_ = AMenu;
-    if (popupMenu_) popupMenu_->FreeNotification(this);
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
@@ -372,17 +366,14 @@ bool TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resul
         if (defWndProc_) return false;
         {
             PaintDC dc(handle_);
-            RECT client;
-            GetClientRect(handle_, &client);
-            Paint(dc.get(), client);
+            Paint(dc.get(), ClientRect());
             if (host_) host_->Paint(dc.get(), dc.Area());
         }
         return true;
     case WM_ERASEBKGND:
         if (defWndProc_) return false;
         {
-            RECT client;
-            GetClientRect(handle_, &client);
+            const RECT client = ClientRect();
             FillRect(reinterpret_cast<HDC>(WParam), &client, ColorBrush());
         }
         Result = 1;
@@ -489,16 +480,10 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
 }
 
-int TWinControl::ClientWidth() const {
+RECT TWinControl::ClientRect() const {
     RECT r{};
     GetClientRect(handle_, &r);
-    return r.right - r.left;
-}
-
-int TWinControl::ClientHeight() const {
-    RECT r{};
-    GetClientRect(handle_, &r);
-    return r.bottom - r.top;
+    return r;
 }
 
 void TWinControl::AlignChildren() {
@@ -626,16 +611,6 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     bounds_ = {ALeft, ATop, AWidth, AHeight};
     Invalidate();
     if (!Hint().empty()) PublishHint();
-}
-
-void TGraphicControl::SetEnabled(bool AEnabled) {
-    enabled_ = AEnabled;
-    Invalidate();
-}
-
-void TGraphicControl::SetVisible(bool AVisible) {
-    visible_ = AVisible;
-    Invalidate();
 }
 
 void TGraphicControl::Invalidate() {

@@ -114,7 +114,8 @@ private:
     friend class TWindowlessHost;
 
     bool HandleContextMenu(LPARAM LParam);
-    bool HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Raises the mouse event of a button message.
+    void HandleMouse(UINT Msg, WPARAM WParam, LPARAM LParam);
 
     TWinControl* parent_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
@@ -143,8 +144,10 @@ public:
     int ControlId() const { return id_; }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    int ClientWidth() const;
-    int ClientHeight() const;
+    // The window's client area, whose top left is (0, 0).
+    RECT ClientRect() const;
+    int ClientWidth() const { return ClientRect().right; }
+    int ClientHeight() const { return ClientRect().bottom; }
 
     void SetText(const std::wstring& AText);
     // The window's current text (a user may have typed it).
@@ -248,8 +251,9 @@ public:
     // No window, no text: what it shows it paints.
     std::wstring Text() const { return {}; }
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void SetEnabled(bool AEnabled) override;
-    void SetVisible(bool AVisible) override;
+    // Both change only how the parent's window paints it.
+    void SetEnabled(bool AEnabled) override { enabled_ = AEnabled, Invalidate(); }
+    void SetVisible(bool AVisible) override { visible_ = AVisible, Invalidate(); }
     // Repaints the invalid parts of the parent's window at once.
     void Update() {
         if (Parent()) Parent()->Update();

@@ -140,15 +140,13 @@ void TForm::Close() {
 }
 
 void TForm::SetDefaultButton(TWinControl* AButton) {
-    if (defaultButton_) defaultButton_->RemoveFreeNotification(this);
+    Rewatch(defaultButton_, AButton);
     defaultButton_ = AButton;
-    if (AButton) AButton->FreeNotification(this);
 }
 
 void TForm::SetCancelButton(TWinControl* AButton) {
-    if (cancelButton_) cancelButton_->RemoveFreeNotification(this);
+    Rewatch(cancelButton_, AButton);
     cancelButton_ = AButton;
-    if (AButton) AButton->FreeNotification(this);
 }
 
 void TForm::SetShowHint(bool AShowHint) {

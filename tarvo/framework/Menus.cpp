@@ -21,9 +21,8 @@ void TMenuItem::Click() {
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TPopupMenu::SetPopupComponent(TComponent* AComponent) {
-    if (popupComponent_) popupComponent_->RemoveFreeNotification(this);
+    Rewatch(popupComponent_, AComponent);
     popupComponent_ = AComponent;
-    if (popupComponent_) popupComponent_->FreeNotification(this);
 }
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
