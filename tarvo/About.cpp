@@ -52,7 +52,7 @@ TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams
     StaticText4 = new fw::TStaticText(this, {.At = {this, {152, 73, 137, 33}, 5},
                                              .Caption = L"Отзывы и пожелания направляйте по адресу:",
                                              .Alignment = TAlignment::taCenter});
-    StaticText2 = new fw::TStaticText(this, {.At = {this, {172, 104, 100, 17}, 2}, .Caption = kContactAddress});
+    StaticText2 = new fw::TStaticText(this, {.At = {this, {172, 104, 100, 17}, 2}, .Caption = kContactAddress, .AutoSize = true});
 
     // A program file without the emblem (a test's) shows the dialog without it.
     try {
@@ -68,7 +68,6 @@ TAboutFrm::TAboutFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, AboutFormParams
     linkFont.Style.Underline = true;
     linkFont.Color = fw::clBlue;
     StaticText2->SetFont(linkFont);
-    StaticText2->SetAutoSize(true);
     StaticText2->SetCursor(fw::TCursor::crHandPoint);
     StaticText2->OnClick = [this](fw::TObject* s) { StaticText2Click(s); };
 

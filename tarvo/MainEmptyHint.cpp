@@ -12,14 +12,11 @@ const wchar_t kEmptyBarHint[] =
 }  // namespace
 
 void TMainFrm::MakeEmptyBarHint() {
-    EmptyBarHint = new fw::TStaticText(this);
-    EmptyBarHint->SetBounds(128, 8, 500, 15);
+    EmptyBarHint = new fw::TStaticText(
+        this, {.At = {.Parent = Panel1, .Bounds = {128, 8, 500, 15}, .Visible = false}, .Caption = kEmptyBarHint});
     fw::TFont font;
     font.Color = GetSysColor(COLOR_GRAYTEXT);
     EmptyBarHint->SetFont(font);
-    EmptyBarHint->SetText(kEmptyBarHint);
-    EmptyBarHint->SetVisible(false);
-    EmptyBarHint->SetParent(Panel1);
 }
 
 void TMainFrm::ShowEmptyBarHintIfNoButtons() {

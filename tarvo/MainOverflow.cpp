@@ -37,8 +37,7 @@ void TMainFrm::PlaceChevron() {
     if (chevronSlot_ == 0) return;
     const core::TStripMetrics& m = stripMetrics_;
     if (!OverflowBtn) {
-        OverflowBtn = new fw::TSpeedButton(BtnsPanel);
-        OverflowBtn->OnClick = [this](fw::TObject* s) { OverflowBtnClick(s); };
+        OverflowBtn = new fw::TSpeedButton(BtnsPanel, {.At = {BtnsPanel}, .OnClick = [this](fw::TObject* s) { OverflowBtnClick(s); }});
         // The chevron drawn as text on the glyph's white, which the button leaves clear.
         fw::TBitmap& glyph = OverflowBtn->Glyph();
         glyph.SetSize(m.GlyphSide, m.GlyphSide);
@@ -52,7 +51,6 @@ void TMainFrm::PlaceChevron() {
         RECT all{0, 0, m.GlyphSide, m.GlyphSide - 1};
         DrawTextW(glyph.Canvas(), L"»", 1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(glyph.Canvas(), previous);
-        OverflowBtn->SetParent(BtnsPanel);
     }
     OverflowBtn->SetBounds(core::SlotLeft(chevronSlot_, m), m.ButtonTop, m.Pitch, m.Pitch);
     OverflowBtn->SetFlat(FlatBtns);

@@ -16,23 +16,23 @@ void TMainFrm::AddButton(size_t Index, int32_t Position) {
     if (separator) return;  // an empty slot: no control that could take clicks, hints or the menu
 
     const core::TStripMetrics& m = stripMetrics_;
-    auto* button = new TStripButton(BtnsPanel);
-    button->OnHeldMove = [this](fw::TObject* s) { ButtonHeldMove(s); };
-    button->OnMouseLost = [this](fw::TObject*) { CancelButtonDrag(); };
+    auto* button = new TStripButton(
+        BtnsPanel,
+        {.At = {BtnsPanel, {core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch}},
+         .Flat = FlatBtns,
+         .IconGlyph = {entry.Icon.get(), m.IconSide, m.GlyphSide},
+         .Hint = entry.Description,
+         .PopupMenu = PopupMenu,
+         .OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
+             BtnMouseDown(s, b, sh, x, y);
+         },
+         .OnMouseUp = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
+             BtnMouseUp(s, b, sh, x, y);
+         },
+         .OnMouseCaptureLost = [this](fw::TObject* s) { BtnMouseCaptureLost(s); },
+         .OnHeldMove = [this](fw::TObject* s) { ButtonHeldMove(s); },
+         .OnMouseLost = [this](fw::TObject*) { CancelButtonDrag(); }});
     button->Tag = static_cast<intptr_t>(Index) + 1;
-    button->OnMouseUp = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
-        BtnMouseUp(s, b, sh, x, y);
-    };
-    button->OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
-        BtnMouseDown(s, b, sh, x, y);
-    };
-    button->OnMouseCaptureLost = [this](fw::TObject* s) { BtnMouseCaptureLost(s); };
-    button->SetBounds(core::SlotLeft(Position, m), m.ButtonTop, m.Pitch, m.Pitch);
-    button->SetFlat(FlatBtns);
-    button->SetIconGlyph(entry.Icon.get(), m.IconSide, m.GlyphSide);
-    button->SetHint(entry.Description);
-    button->SetPopupMenu(PopupMenu);
-    button->SetParent(BtnsPanel);
 }
 
 void TMainFrm::LayOutStrip() {

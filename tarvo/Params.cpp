@@ -105,7 +105,7 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
     StaticText2 =
         new fw::TStaticText(this, {.At = {ButtonsTs, {8, 8, 225, 17}, 0}, .Caption = L"Каталог размещения ярлыков:"});
     CatalogEd = new fw::TEdit(this, {.At = {ButtonsTs, {8, 28, 305, 21}, 1}, .OnExit = on(&TParamsFrm::CatalogEdExit)});
-    BrowseBtn = new fw::TSpeedButton(this, {ButtonsTs, {320, 28, 23, 22}}, on(&TParamsFrm::BrowseBtnClick));
+    BrowseBtn = new fw::TSpeedButton(this, {.At = {ButtonsTs, {320, 28, 23, 22}}, .OnClick = on(&TParamsFrm::BrowseBtnClick)});
     LoadGlyph(BrowseBtn->Glyph(), IDB_FOLDER);
     BtnsSecLb = new fw::TListBox(this, {.At = {ButtonsTs, {8, 64, 249, 174}, 2}, .ItemHeight = 13});
     AddSeparatorCommands(BtnsSecLb);

@@ -31,7 +31,7 @@ int WrappedHeight(HWND Static, const std::wstring& Text, int Width) {
 
 }  // namespace
 
-TParamsHotKey::TParamsHotKey(fw::TForm* Owner, fw::TControl* Page) : owner_(Owner) {
+TParamsHotKey::TParamsHotKey(fw::TForm* Owner, fw::TWinControl* Page) : owner_(Owner) {
     HotKeySt = new fw::TStaticText(Owner, {.At = {Page, {kLeft, kRoomTop, kWidth, kControlTop - kGap - kRoomTop}}});
     HotKeyHk = new fw::THotKeyEdit(Owner, {.At = {Page, {kLeft, kControlTop, kWidth, kControlHeight}, 5},
                                            .OnChange = [this](fw::TObject*) { ShowAvailability(); }});

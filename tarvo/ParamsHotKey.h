@@ -11,7 +11,7 @@
 class TParamsHotKey {
 public:
     // Puts the controls on Page; Owner (the dialog) owns them and is the window of the trials.
-    TParamsHotKey(fw::TForm* Owner, fw::TControl* Page);
+    TParamsHotKey(fw::TForm* Owner, fw::TWinControl* Page);
 
     // Shows a stored value, and whether its combination is taken.
     void Show(int32_t Value);

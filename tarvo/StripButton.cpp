@@ -2,6 +2,15 @@
 
 #include "framework/Dispatch.h"
 
+TStripButton::TStripButton(fw::TComponent* AOwner, const TStripButtonArgs& Args)
+    : fw::TSpeedButton(AOwner, {.At = Args.At, .Flat = Args.Flat, .IconGlyph = Args.IconGlyph}), OnHeldMove(Args.OnHeldMove), OnMouseLost(Args.OnMouseLost) {
+    OnMouseDown = Args.OnMouseDown;
+    OnMouseUp = Args.OnMouseUp;
+    OnMouseCaptureLost = Args.OnMouseCaptureLost;
+    SetHint(Args.Hint);
+    SetPopupMenu(Args.PopupMenu);
+}
+
 bool TStripButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
     switch (Msg) {
     case WM_MOUSEMOVE:

@@ -2,12 +2,27 @@
 // the mouse and the loss of the mouse, so that it can be dragged along the strip.
 #pragma once
 #include <functional>
+#include <string>
 
+#include "framework/Menus.h"
 #include "framework/SpeedButton.h"
+
+struct TStripButtonArgs {
+    fw::TPlacement At;
+    bool Flat = false;
+    fw::TIconGlyph IconGlyph;
+    std::wstring Hint;
+    fw::TPopupMenu* PopupMenu = nullptr;
+    fw::TMouseEvent OnMouseDown;
+    fw::TMouseEvent OnMouseUp;
+    fw::TNotifyEvent OnMouseCaptureLost;
+    fw::TNotifyEvent OnHeldMove;
+    fw::TNotifyEvent OnMouseLost;
+};
 
 class TStripButton : public fw::TSpeedButton {
 public:
-    using fw::TSpeedButton::TSpeedButton;
+    TStripButton(fw::TComponent* AOwner, const TStripButtonArgs& Args);
 
     fw::TNotifyEvent OnHeldMove;
     fw::TNotifyEvent OnMouseLost;

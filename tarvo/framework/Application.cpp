@@ -100,7 +100,7 @@ bool TApplication::HandleMessage() {
     }
     // A modal form gets the dialog keys: Tab, Enter, Esc, arrows and mnemonics.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (auto* form = dynamic_cast<TForm*>(TControl::FromHandle(root)); form && form->Modal())
+    if (auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root)); form && form->Modal())
         if (IsDialogMessageW(root, &msg)) return true;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);

@@ -2,12 +2,12 @@
 
 namespace fw {
 
-TButton::TButton(TComponent* AOwner) : TControl(AOwner) {
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
     SetTabStop(true);
 }
 
 void TButton::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"BUTTON";
     Params.Style |= default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
@@ -81,7 +81,7 @@ bool TButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
     default:
         break;
     }
-    return TControl::WndProc(Msg, WParam, LParam, Result);
+    return TWinControl::WndProc(Msg, WParam, LParam, Result);
 }
 
 bool TButton::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {

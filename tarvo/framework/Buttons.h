@@ -11,7 +11,7 @@
 namespace fw {
 
 // The push button that the kinds of button build on.
-class TButton : public TControl {
+class TButton : public TWinControl {
 public:
     // A click sets this result on the form (mrNone sets nothing), once OnClick has run.
     void SetModalResult(TModalResult AResult) { modalResult_ = AResult; }

@@ -46,6 +46,11 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     EraseOne(AComponent->watched_, this);
 }
 
+void TComponent::Rewatch(TComponent* Previous, TComponent* AComponent) {
+    if (Previous) Previous->RemoveFreeNotification(this);
+    if (AComponent) AComponent->FreeNotification(this);
+}
+
 void TComponent::Notification(TComponent*, TOperation) {}
 
 }  // namespace fw

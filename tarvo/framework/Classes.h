@@ -67,6 +67,9 @@ public:
 
 protected:
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Watches AComponent in place of Previous (either may be null), so that Notification can
+    // forget the one a field points at when it goes.
+    void Rewatch(TComponent* Previous, TComponent* AComponent);
 
 private:
     TComponent* owner_;

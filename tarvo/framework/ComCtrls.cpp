@@ -129,7 +129,7 @@ bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
 
 // --- TTrackBar
 
-TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TControl(AOwner) {
+TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TWinControl(AOwner) {
     SetTabStop(true);
     Place(Args.At);
     SetMin(Args.Min);
@@ -139,7 +139,7 @@ TTrackBar::TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args) : TControl(A
 }
 
 void TTrackBar::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = TRACKBAR_CLASSW;
     Params.Style |= TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS;
 }
@@ -174,12 +174,12 @@ void TTrackBar::SetFrequency(int AValue) {
 
 // --- TPageControl
 
-TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TControl(AOwner) {
+TPageControl::TPageControl(TComponent* AOwner, const TPlacement& At) : TWinControl(AOwner) {
     Place(At);
 }
 
 void TPageControl::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.OwnClassName = L"TPageControl";
     Params.Style |= WS_CLIPCHILDREN;
     Params.ExStyle |= WS_EX_CONTROLPARENT;
@@ -291,26 +291,26 @@ bool TPageControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resu
         }
         break;
     case WM_WINDOWPOSCHANGED: {
-        const bool handled = TControl::WndProc(Msg, WParam, LParam, Result);
+        const bool handled = TWinControl::WndProc(Msg, WParam, LParam, Result);
         if (!(reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_NOSIZE)) LayOut();
         return handled;
     }
     default:
         break;
     }
-    return TControl::WndProc(Msg, WParam, LParam, Result);
+    return TWinControl::WndProc(Msg, WParam, LParam, Result);
 }
 
 // --- THotKeyEdit
 
-THotKeyEdit::THotKeyEdit(TComponent* AOwner, const THotKeyEditArgs& Args) : TControl(AOwner) {
+THotKeyEdit::THotKeyEdit(TComponent* AOwner, const THotKeyEditArgs& Args) : TWinControl(AOwner) {
     SetTabStop(true);
     Place(Args.At);
     OnChange = Args.OnChange;
 }
 
 void THotKeyEdit::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = HOTKEY_CLASSW;
     Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
@@ -336,9 +336,8 @@ bool THotKeyEdit::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 // --- TTabSheet
 
 TTabSheet::TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption)
-    : TControl(AOwner) {
-    SetText(ACaption);
-    SetParent(APageControl);
+    : TWinControl(AOwner) {
+    Place({APageControl}, ACaption);
 }
 
 TTabSheet::~TTabSheet() {
@@ -350,7 +349,7 @@ TPageControl* TTabSheet::PageControl() const {
 }
 
 void TTabSheet::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.OwnClassName = L"TTabSheet";
     Params.Style |= WS_CLIPCHILDREN;
     Params.ExStyle |= WS_EX_CONTROLPARENT;
@@ -381,7 +380,7 @@ bool TTabSheet::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
     default:
         break;
     }
-    return TControl::WndProc(Msg, WParam, LParam, Result);
+    return TWinControl::WndProc(Msg, WParam, LParam, Result);
 }
 
 }  // namespace fw

@@ -61,7 +61,7 @@ struct TTrackBarArgs {
     int Position = 0;
 };
 
-class TTrackBar : public TControl {
+class TTrackBar : public TWinControl {
 public:
     TTrackBar(TComponent* AOwner, const TTrackBarArgs& Args);
 
@@ -83,7 +83,7 @@ class TTabSheet;
 // A tab control with a page for each tab; only the page of the selected tab shows. The pages
 // are the TTabSheet controls given the page control as their parent, in that order; the first
 // one shows first. The Tab key goes from the tabs into the shown page.
-class TPageControl : public TControl {
+class TPageControl : public TWinControl {
 public:
     TPageControl(TComponent* AOwner, const TPlacement& At);
 
@@ -124,7 +124,7 @@ struct THotKeyEditArgs {
     TNotifyEvent OnChange = {};
 };
 
-class THotKeyEdit : public TControl {
+class THotKeyEdit : public TWinControl {
 public:
     THotKeyEdit(TComponent* AOwner, const THotKeyEditArgs& Args);
 
@@ -140,7 +140,7 @@ protected:
 };
 
 // A page of a TPageControl; its text is the tab's caption.
-class TTabSheet : public TControl {
+class TTabSheet : public TWinControl {
 public:
     // The page, with its caption, after the others of the page control.
     TTabSheet(TComponent* AOwner, TPageControl* APageControl, const std::wstring& ACaption);

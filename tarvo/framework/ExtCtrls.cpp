@@ -4,14 +4,14 @@ namespace fw {
 
 // --- TPanel
 
-TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TControl(AOwner) {
+TPanel::TPanel(TComponent* AOwner, const TPanelArgs& Args) : TWinControl(AOwner) {
     SetBevelOuter(Args.BevelOuter);
     Place(Args.At);
     SetAlign(Args.Align);
 }
 
 void TPanel::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.OwnClassName = L"TPanel";
     Params.Style |= WS_CLIPCHILDREN;
 }
@@ -29,12 +29,12 @@ void TPanel::Paint(HDC DC, const RECT& Client) {
 
 // --- TImage
 
-TImage::TImage(TComponent* AOwner, const TPlacement& At) : TControl(AOwner) {
+TImage::TImage(TComponent* AOwner, const TPlacement& At) : TWinControl(AOwner) {
     Place(At);
 }
 
 void TImage::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.OwnClassName = L"TImage";
 }
 

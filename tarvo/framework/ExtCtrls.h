@@ -16,7 +16,7 @@ struct TPanelArgs {
 };
 
 // A face for other controls, with a raised edge or none.
-class TPanel : public TControl {
+class TPanel : public TWinControl {
 public:
     TPanel(TComponent* AOwner, const TPanelArgs& Args);
 
@@ -32,7 +32,7 @@ private:
 };
 
 // A picture drawn with its transparency over the parent's face.
-class TImage : public TControl {
+class TImage : public TWinControl {
 public:
     TImage(TComponent* AOwner, const TPlacement& At);
 

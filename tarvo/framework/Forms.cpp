@@ -14,14 +14,13 @@ bool IsDescendant(HWND ancestor, HWND wnd) {
 }  // namespace
 
 TForm::TForm(TComponent* AOwner, TFormParams AParams)
-    : TControl(AOwner), params_(std::move(AParams)) {
-    SetText(params_.Caption);
+    : TWinControl(AOwner), params_(std::move(AParams)) {
     TCreateParams cp;
     FormCreateParams(cp);
+    cp.Caption = params_.Caption;
     RECT r{0, 0, params_.DesignBounds.Width, params_.DesignBounds.Height};
     AdjustWindowRectEx(&r, cp.Style, FALSE, cp.ExStyle);
-    SetBounds(params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top);
-    CreateWindowFrom(cp);
+    CreateWindowFrom(cp, {params_.DesignBounds.Left, params_.DesignBounds.Top, r.right - r.left, r.bottom - r.top});
     hints_.SetOwner(Handle());
     if (Application) hints_.SetPause(Application->HintPause());
     if (params_.Icon) {
@@ -140,16 +139,14 @@ void TForm::Close() {
         ShowWindow(Handle(), SW_HIDE);
 }
 
-void TForm::SetDefaultButton(TControl* AButton) {
-    if (defaultButton_) defaultButton_->RemoveFreeNotification(this);
+void TForm::SetDefaultButton(TWinControl* AButton) {
+    Rewatch(defaultButton_, AButton);
     defaultButton_ = AButton;
-    if (AButton) AButton->FreeNotification(this);
 }
 
-void TForm::SetCancelButton(TControl* AButton) {
-    if (cancelButton_) cancelButton_->RemoveFreeNotification(this);
+void TForm::SetCancelButton(TWinControl* AButton) {
+    Rewatch(cancelButton_, AButton);
     cancelButton_ = AButton;
-    if (AButton) AButton->FreeNotification(this);
 }
 
 void TForm::SetShowHint(bool AShowHint) {
@@ -171,7 +168,7 @@ void TForm::SetHintPause(UINT Milliseconds) {
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
-    TControl::Notification(AComponent, Operation);
+    TWinControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == defaultButton_) defaultButton_ = nullptr;
     if (AComponent == cancelButton_) cancelButton_ = nullptr;
@@ -188,7 +185,7 @@ bool TForm::HandleCommand(WPARAM WParam, LPARAM LParam) {
             Close();
         return true;
     }
-    TControl* control = id == IDOK ? defaultButton_ : TControl::FromId(id);
+    TWinControl* control = id == IDOK ? defaultButton_ : TWinControl::FromId(id);
     if (!control || control->ParentForm() != this || !control->Enabled()) return false;
     control->Click();
     return true;
@@ -208,7 +205,7 @@ bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
         return true;
     case WM_COMMAND:
         if (HandleCommand(WParam, LParam)) return true;
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TWinControl::WndProc(Msg, WParam, LParam, Result);
     case WM_ACTIVATE:
         // The focus goes back to the control that had it when the form was left.
         if (LOWORD(WParam) == WA_INACTIVE) {
@@ -221,7 +218,7 @@ bool TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
         }
         return false;
     default:
-        return TControl::WndProc(Msg, WParam, LParam, Result);
+        return TWinControl::WndProc(Msg, WParam, LParam, Result);
     }
 }
 

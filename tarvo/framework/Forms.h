@@ -31,7 +31,7 @@ struct TFormParams {
     HICON Icon = nullptr;     // the window's icon; the form does not own it
 };
 
-class TForm : public TControl {
+class TForm : public TWinControl {
 public:
     TForm(TComponent* AOwner, TFormParams AParams);
     ~TForm() override;
@@ -54,10 +54,10 @@ public:
     void SetClientSize(int AWidth, int AHeight);
 
     // The button that Enter presses and the one that Esc and the close box press.
-    void SetDefaultButton(TControl* AButton);
-    TControl* DefaultButton() const { return defaultButton_; }
-    void SetCancelButton(TControl* AButton);
-    TControl* CancelButton() const { return cancelButton_; }
+    void SetDefaultButton(TWinControl* AButton);
+    TWinControl* DefaultButton() const { return defaultButton_; }
+    void SetCancelButton(TWinControl* AButton);
+    TWinControl* CancelButton() const { return cancelButton_; }
 
     // Hints of the form's controls show only while ShowHint is on.
     void SetShowHint(bool AShowHint);
@@ -87,8 +87,8 @@ private:
     bool showHint_ = false;
     bool modal_ = false;
     TModalResult modalResult_ = mrNone;
-    TControl* defaultButton_ = nullptr;
-    TControl* cancelButton_ = nullptr;
+    TWinControl* defaultButton_ = nullptr;
+    TWinControl* cancelButton_ = nullptr;
     HWND lastFocus_ = nullptr;
 };
 

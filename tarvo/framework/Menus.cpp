@@ -21,9 +21,8 @@ void TMenuItem::Click() {
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TPopupMenu::SetPopupComponent(TComponent* AComponent) {
-    if (popupComponent_) popupComponent_->RemoveFreeNotification(this);
+    Rewatch(popupComponent_, AComponent);
     popupComponent_ = AComponent;
-    if (popupComponent_) popupComponent_->FreeNotification(this);
 }
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
@@ -42,7 +41,7 @@ void TPopupMenu::Popup(int X, int Y) {
         else
             AppendMenuW(menu.get(), MF_STRING, i + 1, item->Caption.c_str());
     }
-    auto* ownerControl = dynamic_cast<TControl*>(Owner());
+    auto* ownerControl = dynamic_cast<TWinControl*>(Owner());
     HWND window = ownerControl ? ownerControl->Handle() : Application->Handle();
     // The menu closes properly on an outside click only while its window is in the foreground.
     SetForegroundWindow(window);

@@ -25,11 +25,14 @@ const TBitmap& IconCanvas(HICON Icon, int IconSide, int GlyphSide) {
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {}
-
-TSpeedButton::TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick) : TSpeedButton(AOwner) {
-    Place(At);
-    OnClick = std::move(AOnClick);
+TSpeedButton::TSpeedButton(TComponent* AOwner, const TSpeedButtonArgs& Args)
+    : TGraphicControl(AOwner),
+      icon_(Args.IconGlyph.Icon),
+      iconSide_(Args.IconGlyph.IconSide),
+      iconGlyphSide_(Args.IconGlyph.Icon ? Args.IconGlyph.GlyphSide : 0),
+      flat_(Args.Flat) {
+    OnClick = Args.OnClick;
+    Place(Args.At);
 }
 
 void TSpeedButton::SetFlat(bool AFlat) {

@@ -5,14 +5,27 @@
 
 namespace fw {
 
+// An icon drawn as the glyph: see TSpeedButton::SetIconGlyph.
+struct TIconGlyph {
+    HICON Icon = nullptr;
+    int IconSide = 0;
+    int GlyphSide = 0;
+};
+
+struct TSpeedButtonArgs {
+    TPlacement At;
+    bool Flat = false;
+    TIconGlyph IconGlyph = {};
+    TNotifyEvent OnClick = {};
+};
+
 // A windowless control, painted by its parent: it holds the mouse from a button's press to its
 // release, so the release reaches it wherever the pointer is; it is drawn down while the left
 // button is held over it, and a left press released over it is a click (OnClick, after
 // OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent.
 class TSpeedButton : public TGraphicControl {
 public:
-    explicit TSpeedButton(TComponent* AOwner);
-    TSpeedButton(TComponent* AOwner, const TPlacement& At, TNotifyEvent AOnClick);
+    TSpeedButton(TComponent* AOwner, const TSpeedButtonArgs& Args);
 
     // Flat: no frame except while the pointer is over the button or it is down; otherwise a
     // raised button frame.

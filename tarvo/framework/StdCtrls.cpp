@@ -23,36 +23,20 @@ DWORD AlignmentStyle(TAlignment alignment) {
 
 }  // namespace
 
-TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {}
-
-TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args) : TStaticText(AOwner) {
-    SetText(Args.Caption);
-    Place(Args.At);
-    SetAlignment(Args.Alignment);
+TStaticText::TStaticText(TComponent* AOwner, const TStaticTextArgs& Args)
+    : TWinControl(AOwner), alignment_(Args.Alignment), autoSize_(Args.AutoSize) {
+    Place(Args.At, Args.Caption);
     SetEnabled(Args.Enabled);
 }
 
 void TStaticText::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"STATIC";
     Params.Style |= AlignmentStyle(alignment_) | SS_NOTIFY | SS_NOPREFIX;
 }
 
 void TStaticText::CreateWnd() {
     if (autoSize_) FitToText();
-}
-
-void TStaticText::SetAlignment(TAlignment AAlignment) {
-    alignment_ = AAlignment;
-    if (!Handle()) return;
-    LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    SetWindowLongPtrW(Handle(), GWL_STYLE, style | static_cast<LONG_PTR>(AlignmentStyle(AAlignment)));
-    Invalidate();
-}
-
-void TStaticText::SetAutoSize(bool AAutoSize) {
-    autoSize_ = AAutoSize;
-    if (autoSize_ && Handle()) FitToText();
 }
 
 void TStaticText::FitToText() {
@@ -73,7 +57,7 @@ bool TStaticText::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resul
         FitToText();
         return true;
     }
-    return TControl::WndProc(Msg, WParam, LParam, Result);
+    return TWinControl::WndProc(Msg, WParam, LParam, Result);
 }
 
 bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
@@ -84,17 +68,16 @@ bool TStaticText::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 // --- TCheckBox
 
-TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TControl(AOwner) {
+TCheckBox::TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args) : TWinControl(AOwner) {
     SetTabStop(true);
-    SetText(Args.Caption);
-    Place(Args.At);
+    Place(Args.At, Args.Caption);
     SetChecked(Args.Checked);
     SetEnabled(Args.Enabled);
     OnClick = Args.OnClick;
 }
 
 void TCheckBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"BUTTON";
     Params.Style |= BS_AUTOCHECKBOX;
 }
@@ -118,7 +101,7 @@ bool TCheckBox::Reflected(UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
 
 // --- TEdit
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     SetTabStop(true);
     SetColor(WindowColor());
 }
@@ -129,7 +112,7 @@ TEdit::TEdit(TComponent* AOwner, const TEditArgs& Args) : TEdit(AOwner) {
 }
 
 void TEdit::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"EDIT";
     Params.Style |= ES_AUTOHSCROLL;
     Params.ExStyle |= WS_EX_CLIENTEDGE;
@@ -140,7 +123,7 @@ void TEdit::CreateWnd() {
 }
 
 HBRUSH TEdit::CtlColor(HDC DC) {
-    if (Enabled()) return TControl::CtlColor(DC);
+    if (Enabled()) return TWinControl::CtlColor(DC);
     SetTextColor(DC, GetSysColor(COLOR_GRAYTEXT));
     SetBkColor(DC, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
@@ -197,7 +180,7 @@ void TItems::FillWindow() const {
 // --- TListControl
 
 TListControl::TListControl(TComponent* AOwner, const TListMessages& AMessages)
-    : TControl(AOwner), Items(*this, AMessages.Lines), messages_(AMessages) {
+    : TWinControl(AOwner), Items(*this, AMessages.Lines), messages_(AMessages) {
     SetTabStop(true);
     SetColor(WindowColor());
 }
@@ -232,7 +215,7 @@ TListBox::TListBox(TComponent* AOwner, const TListBoxArgs& Args)
 }
 
 void TListBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"LISTBOX";
     Params.Style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
     Params.ExStyle |= WS_EX_CLIENTEDGE;
@@ -258,7 +241,7 @@ TComboBox::TComboBox(TComponent* AOwner, const TComboBoxArgs& Args)
 }
 
 void TComboBox::CreateParams(TCreateParams& Params) {
-    TControl::CreateParams(Params);
+    TWinControl::CreateParams(Params);
     Params.ClassName = L"COMBOBOX";
     Params.Style |= CBS_DROPDOWNLIST | WS_VSCROLL;
     if (style_ == TComboBoxStyle::csOwnerDrawFixed) Params.Style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;

@@ -14,18 +14,15 @@ struct TStaticTextArgs {
     std::wstring Caption = {};
     TAlignment Alignment = TAlignment::taLeftJustify;
     bool Enabled = true;
+    // The control takes the size of its text in its font, now and at each change of them.
+    bool AutoSize = false;
 };
 
 // A text; with a fixed size it wraps at word breaks. Greyed while disabled. A click raises
 // OnClick.
-class TStaticText : public TControl {
+class TStaticText : public TWinControl {
 public:
-    explicit TStaticText(TComponent* AOwner);
     TStaticText(TComponent* AOwner, const TStaticTextArgs& Args);
-
-    void SetAlignment(TAlignment AAlignment);
-    // On: the control takes the size of its text in its font, now and at each change of them.
-    void SetAutoSize(bool AAutoSize);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -36,8 +33,8 @@ protected:
 private:
     void FitToText();
 
-    TAlignment alignment_ = TAlignment::taLeftJustify;
-    bool autoSize_ = false;
+    const TAlignment alignment_;
+    const bool autoSize_;
 };
 
 struct TCheckBoxArgs {
@@ -49,7 +46,7 @@ struct TCheckBoxArgs {
 };
 
 // The window holds the state.
-class TCheckBox : public TControl {
+class TCheckBox : public TWinControl {
 public:
     TCheckBox(TComponent* AOwner, const TCheckBoxArgs& Args);
 
@@ -68,7 +65,7 @@ struct TEditArgs {
 };
 
 // A one-line edit without a length limit.
-class TEdit : public TControl {
+class TEdit : public TWinControl {
 public:
     TEdit(TComponent* AOwner, const TEditArgs& Args);
 
@@ -97,17 +94,17 @@ private:
     struct TMessages {
         UINT Add, Insert, Delete, Reset;
     };
-    TItems(const TControl& AControl, TMessages AMessages) : control_(AControl), messages_(AMessages) {}
+    TItems(const TWinControl& AControl, TMessages AMessages) : control_(AControl), messages_(AMessages) {}
     void CheckIndex(int Index, int Limit) const;
     void FillWindow() const;
 
-    const TControl& control_;
+    const TWinControl& control_;
     TMessages messages_;
     std::vector<std::wstring> lines_;
 };
 
 // What list boxes and combo boxes share: the lines, the selected line, the line height.
-class TListControl : public TControl {
+class TListControl : public TWinControl {
 public:
     TItems Items;
 

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/Controls.h"
@@ -10,21 +11,21 @@ namespace fw {
 
 TControl* TWindowlessHost::ControlAt(int X, int Y) const {
     const POINT at{X, Y};
-    const auto& children = window_.controls_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const RECT r = (*it)->BoundsRect();
-        if ((*it)->windowless_ && (*it)->visible_ && PtInRect(&r, at)) return *it;
+        if ((*it)->visible_ && PtInRect(&r, at)) return *it;
     }
     return nullptr;
 }
 
-void TWindowlessHost::Forget(const TControl& Child) {
+void TWindowlessHost::Forget(const TGraphicControl& Child) {
     if (captured_ == &Child) captured_ = nullptr;
     if (hovered_ == &Child) hovered_ = nullptr;
+    children_.erase(std::remove(children_.begin(), children_.end(), &Child), children_.end());
 }
 
-THintTool TWindowlessHost::HintArea(const TControl& Child) const {
-    return {window_.handle_, static_cast<UINT_PTR>(Child.id_), Child.BoundsRect()};
+THintTool TWindowlessHost::HintArea(const TGraphicControl& Child) const {
+    return {window_.handle_, reinterpret_cast<UINT_PTR>(&Child), Child.BoundsRect()};
 }
 
 void TWindowlessHost::SetHovered(TControl* Child) {
@@ -99,8 +100,8 @@ bool TWindowlessHost::Route(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Res
 }
 
 void TWindowlessHost::Paint(HDC DC, const RECT& Area) const {
-    for (TControl* child : window_.controls_) {
-        if (!child->windowless_ || !child->visible_) continue;
+    for (TControl* child : children_) {
+        if (!child->visible_) continue;
         const RECT r = child->BoundsRect();
         RECT common;
         if (!IntersectRect(&common, &r, &Area)) continue;

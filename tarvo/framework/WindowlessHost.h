@@ -1,17 +1,19 @@
-// The windowless children of one window: the one under the pointer and the one holding the
-// mouse, the hit test, their painting and the areas of their hints in the window's tooltip.
+// The windowless children of one window: their order, the one under the pointer and the one
+// holding the mouse, the hit test, their painting and the areas of their hints in the window's
+// tooltip.
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
+#include "framework/Controls.h"
 #include "framework/Hints.h"
 
 namespace fw {
 
-class TControl;
-
 class TWindowlessHost {
 public:
-    explicit TWindowlessHost(TControl& Window) : window_(Window) {}
+    explicit TWindowlessHost(TWinControl& Window) : window_(Window) {}
     TWindowlessHost(const TWindowlessHost&) = delete;
     TWindowlessHost& operator=(const TWindowlessHost&) = delete;
 
@@ -27,19 +29,22 @@ public:
     // The topmost visible windowless child at the point of the window's client area, or null.
     TControl* ControlAt(int X, int Y) const;
 
+    // The child goes on top of the others.
+    void Add(TGraphicControl& Child) { children_.push_back(&Child); }
     // The child holds the mouse until the window loses the capture.
-    void Capture(TControl& Child) { captured_ = &Child; }
-    bool Holds(const TControl& Child) const { return captured_ == &Child; }
+    void Capture(TGraphicControl& Child) { captured_ = &Child; }
+    bool Holds(const TGraphicControl& Child) const { return captured_ == &Child; }
     // The child goes: it neither holds the mouse nor has the pointer over it any more.
-    void Forget(const TControl& Child);
+    void Forget(const TGraphicControl& Child);
 
-    // Where the child's hint belongs: its area of the window, named by its ID.
-    THintTool HintArea(const TControl& Child) const;
+    // Where the child's hint belongs: its area of the window, named by the child.
+    THintTool HintArea(const TGraphicControl& Child) const;
 
 private:
     void SetHovered(TControl* Child);
 
-    TControl& window_;
+    TWinControl& window_;
+    std::vector<TControl*> children_;
     TControl* captured_ = nullptr;
     TControl* hovered_ = nullptr;
 };

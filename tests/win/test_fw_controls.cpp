@@ -21,13 +21,6 @@ protected:
         form->Show();
     }
 
-    template <class T>
-    T* Place(T* control, int left, int top, int width, int height) {
-        control->SetBounds(left, top, width, height);
-        control->SetParent(form);
-        return control;
-    }
-
     fw::TForm* form = nullptr;
 };
 
@@ -382,14 +375,11 @@ TEST_F(ControlsTest, ATrackBarClampsItsPositionToItsRange) {
 // --- static text
 
 TEST_F(ControlsTest, AStaticTextSizedToItsTextFollowsItsTextAndFont) {
-    auto* text = new fw::TStaticText(form);
-    text->SetBounds(172, 104, 100, 17);
-    text->SetAutoSize(true);
-    text->SetText(L"mail@example.com");
+    auto* text = new fw::TStaticText(
+        form, {.At = {form, {172, 104, 100, 17}}, .Caption = L"mail@example.com", .AutoSize = true});
     fw::TFont font = text->Font();
     font.Style.Underline = true;
     text->SetFont(font);
-    text->SetParent(form);
     const auto extent = [&](const std::wstring& s) {
         HDC dc = GetDC(text->Handle());
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text->Handle(), WM_GETFONT, 0, 0)));
@@ -406,7 +396,7 @@ TEST_F(ControlsTest, AStaticTextSizedToItsTextFollowsItsTextAndFont) {
     text->SetFont(font);
     EXPECT_EQ(Edges(text->Bounds()), extent(L"a.much.longer.address@example.com"));
 
-    auto* fixed = Place(new fw::TStaticText(form), 152, 73, 137, 33);
+    auto* fixed = new fw::TStaticText(form, {.At = {form, {152, 73, 137, 33}}});
     fixed->SetText(L"Отзывы и пожелания направляйте по адресу:");
     EXPECT_EQ(Edges(fixed->Bounds()), (std::vector<int>{152, 73, 137, 33}));
 }
@@ -447,12 +437,10 @@ TEST_F(ControlsTest, AStaticTextIsAlignedAsSetAndGreyWhileDisabled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.alignment) << (c.enabled ? " enabled" : " disabled"));
-        auto* text = new fw::TStaticText(form);
-        text->SetBounds(10, 10, 150, 17);
-        text->SetText(L"мс");
-        text->SetAlignment(c.alignment);
-        text->SetEnabled(c.enabled);
-        text->SetParent(form);
+        auto* text = new fw::TStaticText(form, {.At = {form, {10, 10, 150, 17}},
+                                                .Caption = L"мс",
+                                                .Alignment = c.alignment,
+                                                .Enabled = c.enabled});
         PumpFor(50);
         const Ink ink = InkOf(text->Handle());
         EXPECT_GE(ink.firstColumn, c.minColumn);
@@ -465,8 +453,7 @@ TEST_F(ControlsTest, AStaticTextIsAlignedAsSetAndGreyWhileDisabled) {
 TEST_F(ControlsTest, AStaticTextTakesClicksOnlyWhileEnabledAndShowsItsCursor) {
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
-        auto* text = Place(new fw::TStaticText(form), 10, 10, 150, 17);
-        text->SetText(L"mail@example.com");
+        auto* text = new fw::TStaticText(form, {.At = {form, {10, 10, 150, 17}}, .Caption = L"mail@example.com"});
         text->SetCursor(fw::TCursor::crHandPoint);
         text->SetEnabled(enabled);
         int clicks = 0;
@@ -478,7 +465,7 @@ TEST_F(ControlsTest, AStaticTextTakesClicksOnlyWhileEnabledAndShowsItsCursor) {
         EXPECT_EQ(clicks, enabled ? 1 : 0);
         delete text;
     }
-    auto* text = Place(new fw::TStaticText(form), 10, 10, 150, 17);
+    auto* text = new fw::TStaticText(form, {.At = {form, {10, 10, 150, 17}}});
     text->SetCursor(fw::TCursor::crHandPoint);
     SendMessageW(text->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(text->Handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));

@@ -231,10 +231,7 @@ TEST_F(EventsTest, APopupMenuKnowsTheControlItWasOpenedOverUntilThatControlGoes)
     auto* menu = new fw::TPopupMenu(form);
     menu->Add(new fw::TMenuItem(form, L"Выход"));
     form->SetPopupMenu(menu);
-    auto* label = new fw::TStaticText(form);
-    label->SetBounds(20, 20, 120, 20);
-    label->SetText(L"Надпись");
-    label->SetParent(form);
+    auto* label = new fw::TStaticText(form, {.At = {form, {20, 20, 120, 20}}, .Caption = L"Надпись"});
     form->Show();
     fw::TComponent* openedOver = nullptr;
     menu->OnPopup = [&](fw::TObject*) { openedOver = menu->PopupComponent(); };

@@ -25,10 +25,7 @@ public:
 
         Edit = new fw::TEdit(this, {.At = {this, {10, 10, 180, 21}, 2}});
 
-        Label = new fw::TStaticText(this);
-        Label->SetBounds(10, 40, 100, 17);
-        Label->SetText(L"Подпись");
-        Label->SetParent(this);
+        Label = new fw::TStaticText(this, {.At = {this, {10, 40, 100, 17}}, .Caption = L"Подпись"});
 
         Check = new fw::TCheckBox(this, {.At = {this, {10, 60, 150, 17}, 3}, .Caption = L"Флажок"});
 
@@ -130,7 +127,7 @@ TEST_F(ModalFormTest, ClosesWithTheResultOfTheButtonOrKeyThatClosesIt) {
 // A panel that runs for months makes and frees controls by the hundred thousand; the dialog
 // manager names a control by the low word of its ID.
 TEST_F(ModalFormTest, EnterFindsOkAfterSeventyThousandControlsWereMadeAndFreed) {
-    for (int i = 0; i < 70000; ++i) delete new fw::TStaticText(nullptr);
+    for (int i = 0; i < 70000; ++i) delete new fw::TStaticText(nullptr, {});
     auto* dialog = new TTestDialog(&app);
     Stepper steps({Do([&] {
                       dialog->Edit->SetFocus();

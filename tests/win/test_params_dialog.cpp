@@ -151,13 +151,13 @@ TEST_F(ParamsTest, DependentControlsFollowTheirBoxesAndTheAlignment) {
         form->AutoHide = on;
         form->BtnAlign = on ? 4 : 1;
         TParamsFrm* dialog = OpenDialog();
-        for (fw::TControl* c : {static_cast<fw::TControl*>(dialog->DescHintCb),
-                                static_cast<fw::TControl*>(dialog->StaticText3),
-                                static_cast<fw::TControl*>(dialog->HintDelaySe),
-                                static_cast<fw::TControl*>(dialog->StaticText4),
-                                static_cast<fw::TControl*>(dialog->AutoHideDelaySe),
-                                static_cast<fw::TControl*>(dialog->StaticText5),
-                                static_cast<fw::TControl*>(dialog->LeftBtnSe)}) {
+        for (fw::TWinControl* c : {static_cast<fw::TWinControl*>(dialog->DescHintCb),
+                                   static_cast<fw::TWinControl*>(dialog->StaticText3),
+                                   static_cast<fw::TWinControl*>(dialog->HintDelaySe),
+                                   static_cast<fw::TWinControl*>(dialog->StaticText4),
+                                   static_cast<fw::TWinControl*>(dialog->AutoHideDelaySe),
+                                   static_cast<fw::TWinControl*>(dialog->StaticText5),
+                                   static_cast<fw::TWinControl*>(dialog->LeftBtnSe)}) {
             EXPECT_EQ(c->Enabled(), on) << "after the creation with the settings " << on;
             EXPECT_EQ(IsWindowEnabled(c->Handle()) != FALSE, on);
         }
@@ -555,8 +555,8 @@ TEST_F(ParamsTest, HotKeyControlsSitInTheFreeRoomBelowDown) {
         GetClientRect(dialog->ButtonsTs->Handle(), &page);
         const fw::TRectI down = dialog->DownBtn->Bounds(), list = dialog->BtnsSecLb->Bounds();
         int top = down.Top + down.Height;
-        for (fw::TControl* control : {static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeySt),
-                                      static_cast<fw::TControl*>(dialog->HotKeyPart->HotKeyHk)}) {
+        for (fw::TWinControl* control : {static_cast<fw::TWinControl*>(dialog->HotKeyPart->HotKeySt),
+                                         static_cast<fw::TWinControl*>(dialog->HotKeyPart->HotKeyHk)}) {
             const fw::TRectI r = control->Bounds();
             EXPECT_GE(r.Top, top) << "below the control above it";
             EXPECT_GE(r.Left, list.Left + list.Width) << "right of the list";

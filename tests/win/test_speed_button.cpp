@@ -39,13 +39,6 @@ protected:
         PointerTo(300, 300);  // away from where the button will be
         app.Initialize();
         form = new fw::TForm(&app, TestFormParams());
-        button = new fw::TSpeedButton(form);
-        button->SetBounds(10, 10, 23, 23);
-        button->Glyph().SetSize(17, 17);
-        RECT square{4, 4, 13, 13};
-        HBRUSH red = CreateSolidBrush(kRed);
-        FillRect(button->Glyph().Canvas(), &square, red);
-        DeleteObject(red);
         const auto record = [this](const char* what) {
             return [this, what](fw::TObject*, fw::TMouseButton b, fw::TShiftState, int x, int y) {
                 const char* name = b == fw::TMouseButton::mbLeft ? "L" : b == fw::TMouseButton::mbRight ? "R" : "M";
@@ -54,10 +47,15 @@ protected:
                 captureAtEvent = GetCapture();
             };
         };
+        button = new fw::TSpeedButton(form, {.At = {form, {10, 10, 23, 23}},
+                                             .OnClick = [this](fw::TObject*) { events.push_back("click"); }});
         button->OnMouseDown = record("down");
         button->OnMouseUp = record("up");
-        button->OnClick = [this](fw::TObject*) { events.push_back("click"); };
-        button->SetParent(form);
+        button->Glyph().SetSize(17, 17);
+        RECT square{4, 4, 13, 13};
+        HBRUSH red = CreateSolidBrush(kRed);
+        FillRect(button->Glyph().Canvas(), &square, red);
+        DeleteObject(red);
         form->Show();
         SetForegroundWindow(form->Handle());
         wintest::PumpMessages(50);

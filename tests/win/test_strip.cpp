@@ -35,13 +35,13 @@ protected:
         return nullptr;
     }
 
-    // The hint of a windowless button: an area of the strip's window, named by the button's ID.
+    // The hint of a windowless button: an area of the strip's window, named by the button.
     std::wstring ToolText(const fw::TControl* Button) const {
         wchar_t text[256] = L"";
         TOOLINFOW info{};
         info.cbSize = sizeof info;
         info.hwnd = form->BtnsPanel->Handle();
-        info.uId = static_cast<UINT_PTR>(Button->ControlId());
+        info.uId = reinterpret_cast<UINT_PTR>(Button);
         info.lpszText = text;
         SendMessageW(form->HintHandle(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
         return text;
