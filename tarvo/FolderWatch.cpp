@@ -60,7 +60,7 @@ void TFolderWatch::Follow(const std::wstring& Folder) {
 }
 
 void TFolderWatch::Await() {
-    fw::Application->WaitFor(change_, [this] { Signalled(); });
+    fw::Application->WaitFor(change_, [this](fw::TObject*) { Signalled(); });
 }
 
 void TFolderWatch::Signalled() {

@@ -108,33 +108,38 @@ bool TApplication::HandleMessage() {
 }
 
 void TApplication::ProcessMessages() {
-    if (!awaited_.empty()) WaitForWork(0);
+    if (awaitedCount_) WaitForWork(0);
     while (!terminated_ && HandleMessage()) {
     }
 }
 
 void TApplication::WaitForWork(DWORD Timeout) {
-    HANDLE handles[MAXIMUM_WAIT_OBJECTS - 1] = {};
-    const auto count = static_cast<DWORD>(awaited_.size());
-    for (DWORD i = 0; i < count; ++i) handles[i] = awaited_[i].Handle;
-    // Of several signals the lowest index is reported; the queue counts as index `count`.
-    const DWORD got = MsgWaitForMultipleObjectsEx(count, handles, Timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (got - WAIT_OBJECT_0 >= count) return;
-    std::function<void()> action = std::move(awaited_[got - WAIT_OBJECT_0].OnSignal);
-    awaited_.erase(awaited_.begin() + (got - WAIT_OBJECT_0));
-    SafeCall(action);
+    // Of several signals the lowest index is reported; the queue counts as index awaitedCount_.
+    const DWORD got =
+        MsgWaitForMultipleObjectsEx(awaitedCount_, awaited_, Timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE) - WAIT_OBJECT_0;
+    if (got >= awaitedCount_) return;
+    const TNotifyEvent action = std::move(onSignal_[got]);
+    ForgetAwaited(got);
+    SafeCall([&] { action(this); });
 }
 
-void TApplication::WaitFor(HANDLE Handle, std::function<void()> OnSignal) {
+void TApplication::WaitFor(HANDLE Handle, TNotifyEvent OnSignal) {
     StopWaitingFor(Handle);
-    if (awaited_.size() == MAXIMUM_WAIT_OBJECTS - 1) throw Exception(L"Too many handles to wait for");
-    awaited_.push_back({Handle, std::move(OnSignal)});
+    if (awaitedCount_ == kMostAwaited) throw Exception(L"Too many handles to wait for");
+    awaited_[awaitedCount_] = Handle;
+    onSignal_[awaitedCount_++] = std::move(OnSignal);
 }
 
 void TApplication::StopWaitingFor(HANDLE Handle) {
-    awaited_.erase(std::remove_if(awaited_.begin(), awaited_.end(),
-                                  [&](const TAwaited& Awaited) { return Awaited.Handle == Handle; }),
-                   awaited_.end());
+    for (DWORD i = 0; i < awaitedCount_; ++i)
+        if (awaited_[i] == Handle) return ForgetAwaited(i);
+}
+
+void TApplication::ForgetAwaited(DWORD Index) {
+    --awaitedCount_;
+    awaited_[Index] = awaited_[awaitedCount_];
+    onSignal_[Index] = std::move(onSignal_[awaitedCount_]);
+    onSignal_[awaitedCount_] = nullptr;
 }
 
 void TApplication::Idle() {

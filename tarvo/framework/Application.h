@@ -48,7 +48,7 @@ public:
     // Runs OnSignal on this thread once Handle is signalled, from the application's waits (its
     // loop, a modal form's loop, ProcessMessages): no thread waits for it. An action runs once;
     // it may ask again. At most MAXIMUM_WAIT_OBJECTS - 1 handles are awaited at a time.
-    void WaitFor(HANDLE Handle, std::function<void()> OnSignal);
+    void WaitFor(HANDLE Handle, TNotifyEvent OnSignal);
     void StopWaitingFor(HANDLE Handle);
 
     void SetHintPause(UINT Milliseconds);
@@ -80,11 +80,12 @@ private:
     std::vector<TApplicationEvents*> events_;  // null: removed while being walked
     int walking_ = 0;                          // walks of events_ under way
     std::vector<TForm*> forms_;
-    struct TAwaited {
-        HANDLE Handle;
-        std::function<void()> OnSignal;
-    };
-    std::vector<TAwaited> awaited_;
+    void ForgetAwaited(DWORD Index);
+
+    static constexpr DWORD kMostAwaited = MAXIMUM_WAIT_OBJECTS - 1;  // the queue is one more
+    HANDLE awaited_[kMostAwaited] = {};
+    TNotifyEvent onSignal_[kMostAwaited];
+    DWORD awaitedCount_ = 0;
 };
 
 extern TApplication* Application;

@@ -152,7 +152,7 @@ TEST_F(EventsTest, AnAwaitedHandleRunsItsActionOnTheApplicationsThreadOncePerAsk
     const HANDLE signal = CreateEventW(nullptr, TRUE, FALSE, nullptr);  // stays signalled
     ASSERT_NE(signal, nullptr);
     std::vector<DWORD> ranOn;
-    const auto note = [&] { ranOn.push_back(GetCurrentThreadId()); };
+    const auto note = [&](fw::TObject*) { ranOn.push_back(GetCurrentThreadId()); };
     app.WaitFor(signal, note);
     app.ProcessMessages();
     EXPECT_TRUE(ranOn.empty()) << "not signalled yet";
@@ -171,7 +171,10 @@ TEST_F(EventsTest, AnAwaitedHandleRunsItsActionOnTheApplicationsThreadOncePerAsk
     app.ProcessMessages();
     EXPECT_EQ(ranOn.size(), 1u) << "no longer asked for";
 
-    std::function<void()> again = [&] { note(); if (ranOn.size() < 3) app.WaitFor(signal, again); };
+    fw::TNotifyEvent again = [&](fw::TObject* Sender) {
+        note(Sender);
+        if (ranOn.size() < 3) app.WaitFor(signal, again);
+    };
     app.WaitFor(signal, again);
     app.ProcessMessages();
     app.ProcessMessages();
