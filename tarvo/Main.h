@@ -158,6 +158,8 @@ private:
     bool EndButtonDrag(fw::TMouseButton Button);
     // The gap between slots nearest a screen point.
     int32_t GapAt(POINT OnScreen) const;
+    // Moves the entry in bar place From to the gap Gap, the others closing up behind it.
+    void MoveEntry(int32_t From, int32_t Gap);
     void ShowDragMark(int32_t Gap);
     // Takes drops from the shell (MainDrop.cpp): OLE initialised on the thread and the target
     // registered, both undone when the window goes.

@@ -51,14 +51,18 @@ bool TMainFrm::EndButtonDrag(fw::TMouseButton Button) {
     RECT bar;
     GetWindowRect(Handle(), &bar);
     if (Button != fw::TMouseButton::mbLeft || !PtInRect(&bar, World().ReadCursorPos())) return true;
-    const auto count = static_cast<int32_t>(BtnList.size());
-    const std::vector<int32_t> moved = core::MovedPositions(count, drag.From, drag.Gap);
-    for (TBtndata& entry : BtnList)
-        if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
+    MoveEntry(drag.From, drag.Gap);
     SaveSettings();
     // Rebuilt from the order just stored once the button's own handler is over.
     PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
     return true;
+}
+
+void TMainFrm::MoveEntry(int32_t From, int32_t Gap) {
+    const auto count = static_cast<int32_t>(BtnList.size());
+    const std::vector<int32_t> moved = core::MovedPositions(count, From, Gap);
+    for (TBtndata& entry : BtnList)
+        if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
 }
 
 int32_t TMainFrm::GapAt(POINT OnScreen) const {

@@ -12,7 +12,6 @@
 
 #include "Main.h"
 #include "core/DroppedName.h"
-#include "core/StripDrag.h"
 #include "framework/ComObject.h"
 #include "framework/Dialogs.h"
 #include "framework/Dispatch.h"
@@ -158,11 +157,7 @@ void TMainFrm::AddDroppedFiles(const std::vector<std::wstring>& Paths, POINT At)
     for (const std::wstring& file : made)
         for (const TBtndata& entry : BtnList)
             if (entry.FileName == file) {
-                const auto count = static_cast<int32_t>(BtnList.size());
-                const std::vector<int32_t> moved = core::MovedPositions(count, entry.Order, at);
-                for (TBtndata& other : BtnList)
-                    if (other.Order >= 1 && other.Order <= count) other.Order = moved[static_cast<size_t>(other.Order - 1)];
-                ++at;
+                MoveEntry(entry.Order, at++);
                 break;
             }
     SaveSettings();
