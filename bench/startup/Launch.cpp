@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
+
 #include "Timing.h"
 
 namespace bench {
@@ -65,6 +67,22 @@ bool WaitForHintTool(DWORD processId, double until) {
     return false;
 }
 
+// The file names of the DLLs loaded in the process (its own program file is the first module).
+std::vector<std::wstring> LoadedLibraries(HANDLE process) {
+    std::vector<HMODULE> modules(512);
+    DWORD needed = 0;
+    std::vector<std::wstring> names;
+    if (!EnumProcessModulesEx(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                              &needed, LIST_MODULES_ALL))
+        return names;
+    modules.resize(std::min<size_t>(modules.size(), needed / sizeof(HMODULE)));
+    for (size_t i = 1; i < modules.size(); ++i) {
+        wchar_t name[MAX_PATH];
+        if (GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) names.emplace_back(name);
+    }
+    return names;
+}
+
 std::wstring Folder(const std::wstring& path) {
     const size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
@@ -110,6 +128,7 @@ Launched LaunchAndClose(const std::wstring& program, const std::wstring& argumen
         result.privateMiB = static_cast<double>(CommittedPrivateBytes(process.hProcess)) / kMiB;
         result.workingSetMiB = static_cast<double>(counters.WorkingSetSize) / kMiB;
         GetWindowRect(window, &result.window);
+        result.libraries = LoadedLibraries(process.hProcess);
     }
 
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);

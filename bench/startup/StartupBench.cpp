@@ -12,8 +12,11 @@
 //   memory:   committed private memory and working set at that moment, as panel minus bare;
 //             aim at most 3 MiB more with an empty folder, and a working set at most 3 MiB above
 //             the bare program with the panel's libraries with 200 shortcuts.
-// The same bare program with the system libraries loaded that the panel imports and it does not
-// is the second baseline: what is left against it is the panel's own share.
+// The same bare program with the system libraries loaded that the panel has loaded at that
+// moment and it has not (with shortcuts, the delay-loaded shell libraries too) is the second
+// baseline. With 200 shortcuts a third, for the memory only: that program also reading the
+// folder with the serial shell work on a thread of its own and keeping the icons; what is left
+// against it is the panel's own share.
 // Every shortcut points at a program file of its own (bench/DistinctPrograms.h), as in a real
 // folder. The panel gets fresh settings naming the folder before every start; the stored
 // settings and the autostart value are as before when the benchmark ends.
@@ -31,7 +34,6 @@
 #include "Figure.h"
 #include "SerialShellWork.h"
 #include "Timing.h"
-#include "Imports.h"
 #include "Launch.h"
 #include "Shortcuts.h"
 #include "StoredSettings.h"
@@ -42,8 +44,8 @@ using bench::Launched;
 
 constexpr double kMemoryAimMiB = 3.0;
 
-// The programs of a round; the shell work is this process's serial reading of the folder.
-enum Program { kPanel, kBare, kBareWithLibraries, kShellWork, kPrograms };
+// The programs a round may have; the shell work is this process's serial reading of the folder.
+enum Program { kPanel, kBare, kBareWithLibraries, kShellWork, kBareReading, kPrograms };
 
 struct Round {
     Launched of[kPrograms];
@@ -55,6 +57,14 @@ struct Case {
     int rounds;
     bool startup;      // reports the start-up figures
     bool memory;       // reports the memory figures
+
+    // The panel first: its first start tells the baselines' window size and libraries.
+    std::vector<Program> Measured() const {
+        std::vector<Program> programs{kPanel, kBare, kBareWithLibraries};
+        if (startup && shortcuts > 0) programs.push_back(kShellWork);
+        if (memory && shortcuts > 0) programs.push_back(kBareReading);
+        return programs;
+    }
 };
 
 std::wstring ModuleFolder() {
@@ -75,12 +85,17 @@ std::wstring Widen(const std::string& text) {
 class Programs {
 public:
     Programs(const std::wstring& bin, bench::StoredSettingsGuard& settings)
-        : bin_(bin), settings_(settings) {
-        // The panel's imports but its own library and what the bare program loads anyway.
-        const std::vector<std::wstring> bare = bench::ImportedLibraries(bin_ + L"\\" + kBareFile);
-        for (const std::wstring& library : bench::ImportedLibraries(bin_ + L"\\tarvo.exe")) {
+        : bin_(bin), settings_(settings) {}
+
+    // The baselines' window takes the size of the panel's, and they load the libraries that the
+    // panel has loaded and the bare program has not (but the panel's own).
+    void Like(const Launched& panel, const Launched& bare) {
+        size_ = std::to_wstring(panel.window.right - panel.window.left) + L" " +
+                std::to_wstring(panel.window.bottom - panel.window.top);
+        libraries_.clear();
+        for (const std::wstring& library : panel.libraries) {
             auto same = [&](const std::wstring& other) { return _wcsicmp(other.c_str(), library.c_str()) == 0; };
-            if (!same(L"edgewatch.dll") && std::none_of(bare.begin(), bare.end(), same))
+            if (!same(L"edgewatch.dll") && std::none_of(bare.libraries.begin(), bare.libraries.end(), same))
                 libraries_.push_back(library);
         }
     }
@@ -93,11 +108,6 @@ public:
         return list;
     }
 
-    // The panel's window tells the size of the bare ones.
-    void SizeLike(const RECT& window) {
-        size_ = std::to_wstring(window.right - window.left) + L" " +
-                std::to_wstring(window.bottom - window.top);
-    }
     const std::wstring& Size() const { return size_; }
     // The shortcuts of the case's folder: with any, the panel is measured once its strip is built.
     void ExpectShortcuts(int count) { shortcuts_ = count; }
@@ -108,7 +118,7 @@ public:
             settings_.StartFresh(folder);
             return bench::LaunchAndClose(bin_ + L"\\tarvo.exe", L"", L"TMainFrm", shortcuts_ > 0);
         case kBare:
-            return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, size_, L"BenchBareWindow");
+            return LaunchBare(L"bench_bare_window.exe", size_);
         case kShellWork: {
             Launched work;
             const double start = bench::NowMs();
@@ -117,16 +127,23 @@ public:
             work.ok = true;
             return work;
         }
-        default: {
-            std::wstring arguments = size_;
-            for (const std::wstring& library : libraries_) arguments += L" " + library;
-            return bench::LaunchAndClose(bin_ + L"\\" + kBareFile, arguments, L"BenchBareWindow");
-        }
+        case kBareReading:
+            return LaunchBare(L"bench_bare_reader.exe", size_ + L" \"" + folder + L"\"" + WithLibraries());
+        default:
+            return LaunchBare(L"bench_bare_window.exe", size_ + WithLibraries());
         }
     }
 
 private:
-    static constexpr const wchar_t* kBareFile = L"bench_bare_window.exe";
+    Launched LaunchBare(const wchar_t* file, const std::wstring& arguments) const {
+        return bench::LaunchAndClose(bin_ + L"\\" + file, arguments, L"BenchBareWindow");
+    }
+    std::wstring WithLibraries() const {
+        std::wstring arguments;
+        for (const std::wstring& library : libraries_) arguments += L" " + library;
+        return arguments;
+    }
+
     std::wstring bin_;
     bench::StoredSettingsGuard& settings_;
     std::wstring size_;
@@ -134,11 +151,11 @@ private:
     int shortcuts_ = 0;
 };
 
-const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls", "shell work"};
+const char* const kProgramNames[kPrograms] = {"panel", "bare", "bare+dlls", "shell work", "bare+dlls reading"};
 
-void PrintRound(int index, int rounds, const Round& round, int programs) {
+void PrintRound(int index, int rounds, const Round& round, const std::vector<Program>& programs) {
     std::printf("  round %d/%d:", index + 1, rounds);
-    for (int p = 0; p < programs; ++p) {
+    for (const Program p : programs) {
         std::printf("  %s %.0f ms", kProgramNames[p], round.of[p].startMs);
         if (p != kShellWork) std::printf(" %.2f/%.2f MiB", round.of[p].privateMiB, round.of[p].workingSetMiB);
     }
@@ -203,9 +220,14 @@ void PrintFigures(const Case& c, const std::vector<Round>& rounds, const std::st
             bench::PrintReportedRounds(name(figure, "").c_str(), againstBare, "%+.2fMiB");
         if (!empty && measure == &Launched::workingSetMiB)
             bench::PrintRoundsFigure(name(figure, "-vs-bare-with-dlls").c_str(), againstLibraries, "%+.2fMiB",
-                                     "<=+3MiB", within(kMemoryAimMiB));
+                                     "<=+3MiB", within(kMemoryAimMiB),
+                                     bench::Text("the bare window with the libraries, reading the shortcuts on a thread, takes %+.2fMiB more by itself here",
+                                                 bench::Median(more(kBareReading, kBareWithLibraries, measure))));
         else
             bench::PrintReportedRounds(name(figure, "-vs-bare-with-dlls").c_str(), againstLibraries, "%+.2fMiB");
+        if (!empty)
+            bench::PrintReportedRounds(name(figure, "-vs-bare-with-dlls-reading").c_str(),
+                                       more(kPanel, kBareReading, measure), "%+.2fMiB");
     }
 }
 
@@ -223,10 +245,15 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
         std::printf("%s: the panel: %s\n", c.name, Narrow(first.error).c_str());
         return false;
     }
-    programs.SizeLike(first.window);
-    // The serial shell work is a baseline only where there are shortcuts to start with.
-    const int count = c.startup && c.shortcuts > 0 ? kPrograms : kShellWork;
-    for (int p = kBare; p < count; ++p) programs.Launch(static_cast<Program>(p), folder.Path());
+    const Launched bare = programs.Launch(kBare, folder.Path());
+    if (!bare.ok) {
+        std::printf("%s: the bare window: %s\n", c.name, Narrow(bare.error).c_str());
+        return false;
+    }
+    programs.Like(first, bare);
+    const std::vector<Program> measured = c.Measured();
+    for (const Program p : measured)
+        if (p != kPanel && p != kBare) programs.Launch(p, folder.Path());
     std::printf("%s (%d shortcuts), %d rounds; start-up ms, private/working set MiB; the bare "
                 "window %ls:\n", c.name, c.shortcuts, c.rounds, programs.Size().c_str());
     std::fflush(stdout);
@@ -234,15 +261,15 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
     std::vector<Round> rounds;
     for (int r = 0; r < c.rounds; ++r) {
         Round round;
-        for (int turn = 0; turn < count; ++turn) {
-            const auto program = static_cast<Program>((turn + r) % count);
+        for (size_t turn = 0; turn < measured.size(); ++turn) {
+            const Program program = measured[(turn + static_cast<size_t>(r)) % measured.size()];
             round.of[program] = programs.Launch(program, folder.Path());
             if (!round.of[program].ok) {
                 std::printf("  %s: %s\n", kProgramNames[program], Narrow(round.of[program].error).c_str());
                 return false;
             }
         }
-        PrintRound(r, c.rounds, round, count);
+        PrintRound(r, c.rounds, round, measured);
         rounds.push_back(round);
     }
     PrintFigures(c, rounds, programs.Libraries());
