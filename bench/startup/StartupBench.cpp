@@ -21,7 +21,7 @@
 // folder. The panel gets fresh settings naming the folder before every start; the stored
 // settings and the autostart value are as before when the benchmark ends.
 //
-//   bench_startup [ROUNDS]      default 9 rounds with the empty folder, 5 with the others
+//   bench_startup [ROUNDS]      default 15 rounds with the empty folder, 5 with the others
 #include <windows.h>
 
 #include <algorithm>
@@ -280,7 +280,7 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
 
 int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, static_cast<int>(std::wcstol(argv[1], nullptr, 10))) : 0;
-    const Case cases[] = {{"empty", 0, rounds ? rounds : 9, true, true},
+    const Case cases[] = {{"empty", 0, rounds ? rounds : 15, true, true},
                           {"50-shortcuts", 50, rounds ? rounds : 5, true, false},
                           {"200-shortcuts", 200, rounds ? rounds : 5, false, true}};
 
