@@ -239,7 +239,8 @@ bool RunCase(const Case& c, const std::wstring& work, Programs& programs) {
         return false;
     }
     programs.ExpectShortcuts(c.shortcuts);
-    // A first start of each, not counted: the caches warm up, and the panel tells its size.
+    // A first start of each, not counted: the caches warm up, and the panel and the bare program
+    // tell the baselines their size and libraries.
     const Launched first = programs.Launch(kPanel, folder.Path());
     if (!first.ok) {
         std::printf("%s: the panel: %s\n", c.name, Narrow(first.error).c_str());
