@@ -131,6 +131,7 @@ public:
 
 private:
     core::TRevealState RevealState() const;
+    bool PointerOnBar() const;
     // The settings dialog was confirmed: its settings and the entries it shows are the user's.
     void SettingsConfirmed();
     // Reads the folder's shortcuts into BtnList; whether the folder was listed to its end (an
@@ -149,13 +150,13 @@ private:
     // entry's last handled click nothing; otherwise a launch if Launch is set, and the time noted
     // once the launch is over.
     void ClickEntry(size_t Index, bool Launch);
-    // A press on a button, its moves while held and its release: a move beyond the drag
-    // distance drags it along the strip; the release that ends a drag, or follows a cancelled
-    // one, is no click (EndButtonDrag says so).
+    // A press on a button, its moves while held and its left release at a screen point: a move
+    // beyond the drag distance drags it along the strip; the release is a click on the button
+    // and a move to a gap of the strip elsewhere, and goes through the repeat guard either way.
     void BeginButtonPress(fw::TObject* Sender);
     void ButtonHeldMove(fw::TObject* Sender);
     void CancelButtonDrag();
-    bool EndButtonDrag(fw::TMouseButton Button);
+    void EndButtonPress(fw::TSpeedButton* Button, POINT At);
     // The gap between slots nearest a screen point.
     int32_t GapAt(POINT OnScreen) const;
     // Moves the entry in bar place From to the gap Gap, the others closing up behind it.
@@ -207,7 +208,12 @@ private:
     // Sent to the strip's window: open the button at WParam (display order).
     static constexpr UINT kOpenStripButton = WM_APP + 1;
     void InitKeyboard();
+    // The keyboard hold: only the hotkey takes it; it ends when the strip loses the focus (Esc,
+    // a click elsewhere, another window activated) and at the pointer's departure once the
+    // pointer has been used on the bar meanwhile.
     void TakeKeyboard();
+    void GiveKeyboardBack();
+    void EndKeyboardHold();
     void StripMessage(fw::TMessage& Message);
     void StripFocusChanged(bool Gained);
     void StripKey(fw::TMessage& Message);
@@ -239,6 +245,8 @@ private:
     fw::TAccessibleHolder accessible_{stripAccess_};
     HWND keyboardOwner_ = nullptr;  // the window that had the keyboard before the bar took it
     bool keyboardHeld_ = false;
+    // The pointer came to the bar (its edge, a press on a button) while the keyboard held it.
+    bool pointerUsed_ = false;
     int focusedButton_ = -1;
     // Clearings of the entries so far: a handler that ran a message loop tells by it whether
     // its entry is still the same.
@@ -249,7 +257,6 @@ private:
         TDragState State = TDragState::None;
         int32_t From = 0;  // the pressed entry's position
         POINT Start{};     // where it was pressed, on the screen
-        int32_t Gap = 0;   // where it would go
     } drag_;
 
     int32_t chevronSlot_ = 0;     // 0: the strip fits

@@ -1,7 +1,8 @@
 // Dragging a button along the strip to reorder the bar: a press and a move beyond the system's
-// drag distance, an insertion mark between the slots that follows the pointer, the entry put
-// there on release and the order stored at once. Esc, a release off the bar or the loss of the
-// mouse cancel; the release that ends a drag never launches.
+// drag distance, an insertion mark between the slots that follows the pointer. A release on the
+// pressed button is a click whatever the pointer did on the way; a release elsewhere on the
+// strip, at a gap that changes the order, puts the entry there and stores the order at once;
+// anywhere else nothing moves. Esc and the loss of the mouse cancel the drag.
 #include <algorithm>
 #include <utility>
 
@@ -25,7 +26,7 @@ void TMainFrm::ButtonHeldMove(fw::TObject*) {
                                       GetSystemMetrics(SM_CYDRAG)))
             return;
         drag_.State = TDragState::Dragging;
-        // Esc reaches the strip, if the bar has the keyboard.
+        // Esc reaches the strip's keys, if the bar has the keyboard; the keyboard hold stays as it was.
         if (GetActiveWindow() == Handle()) ::SetFocus(BtnsPanel->Handle());
     }
     if (drag_.State != TDragState::Dragging) return;
@@ -33,8 +34,7 @@ void TMainFrm::ButtonHeldMove(fw::TObject*) {
         CancelButtonDrag();
         return;
     }
-    drag_.Gap = GapAt(World().ReadCursorPos());
-    ShowDragMark(drag_.Gap);
+    ShowDragMark(GapAt(World().ReadCursorPos()));
 }
 
 void TMainFrm::CancelButtonDrag() {
@@ -43,19 +43,25 @@ void TMainFrm::CancelButtonDrag() {
     if (DragMark) DragMark->SetVisible(false);
 }
 
-bool TMainFrm::EndButtonDrag(fw::TMouseButton Button) {
+void TMainFrm::EndButtonPress(fw::TSpeedButton* Button, POINT At) {
     const TDrag drag = std::exchange(drag_, {});
-    if (drag.State == TDragState::Cancelled) return true;
-    if (drag.State != TDragState::Dragging) return false;
     if (DragMark) DragMark->SetVisible(false);
-    RECT bar;
-    GetWindowRect(Handle(), &bar);
-    if (Button != fw::TMouseButton::mbLeft || !PtInRect(&bar, World().ReadCursorPos())) return true;
-    MoveEntry(drag.From, drag.Gap);
-    SaveSettings();
-    // Rebuilt from the order just stored once the button's own handler is over.
-    PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
-    return true;
+    RECT strip;
+    GetWindowRect(BtnsPanel->Handle(), &strip);
+    const RECT onScreen = Button->ScreenRect();
+    const bool onButton = PtInRect(&onScreen, At) != FALSE;
+    const core::TButtonRelease release{.OnButton = onButton,
+                                       .Dragged = drag.State == TDragState::Dragging,
+                                       .OnStrip = PtInRect(&strip, At) != FALSE,
+                                       .From = drag.From,
+                                       .Gap = GapAt(At)};
+    if (core::ReleaseMovesEntry(release)) {
+        MoveEntry(release.From, release.Gap);
+        SaveSettings();
+        // Rebuilt from the order just stored once the button's own handler is over.
+        PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
+    }
+    GuardedLaunch(Button, onButton);
 }
 
 void TMainFrm::MoveEntry(int32_t From, int32_t Gap) {
@@ -79,9 +85,6 @@ void TMainFrm::ShowDragMark(int32_t Gap) {
         DragMark = new fw::TPanel(BtnsPanel, {.At = {BtnsPanel, {}}, .BevelOuter = fw::TBevelCut::bvNone});
         DragMark->SetVisible(false);
         DragMark->SetColor(GetSysColor(COLOR_WINDOWTEXT));
-        BtnsPanel->OnMessage(WM_KEYDOWN, [this](fw::TMessage& key) {
-            if (key.WParam == VK_ESCAPE) CancelButtonDrag();
-        });
     }
     // On the boundary between the slots, a little taller than the buttons.
     const int width = std::max(2, m.Pitch / 11);

@@ -77,29 +77,38 @@ void TMainFrm::WMHotKey(fw::TMessage& Message) {
 }
 
 void TMainFrm::TakeKeyboard() {
-    focusedButton_ = 0;
+    pointerUsed_ = false;
     SetForegroundWindow(Handle());
-    if (GetFocus() == BtnsPanel->Handle())
-        FocusButton(0);
-    else
-        BtnsPanel->SetFocus();  // the focus handler shows the mark
+    BtnsPanel->SetFocus();
+    if (GetFocus() != BtnsPanel->Handle()) return;
+    keyboardHeld_ = true;
+    FocusButton(0);
 }
 
+// The strip gets the focus also from a drag and from the form's focus restore: that is no hold.
 void TMainFrm::StripFocusChanged(bool Gained) {
-    keyboardHeld_ = Gained;
-    if (Gained) {
-        FocusButton(std::max(focusedButton_, 0));
-        return;
-    }
+    if (keyboardHeld_ && !Gained) EndKeyboardHold();
+}
+
+void TMainFrm::EndKeyboardHold() {
+    keyboardHeld_ = false;
     for (fw::TSpeedButton* button : StripButtons()) button->SetFocusMark(false);
     ReleaseHold();
 }
 
+// To the window that had it before the hotkey, or to none; the strip's loss of the focus ends
+// the hold.
+void TMainFrm::GiveKeyboardBack() {
+    HWND owner = std::exchange(keyboardOwner_, nullptr);
+    if (owner && IsWindow(owner))
+        SetForegroundWindow(owner);
+    else
+        ::SetFocus(nullptr);
+    if (keyboardHeld_) EndKeyboardHold();
+}
+
 void TMainFrm::ReleaseHold() {
-    const POINT at = World().ReadCursorPos();
-    RECT bar;
-    GetWindowRect(Handle(), &bar);
-    const core::TReleasePlan plan = core::PlanKeyboardRelease(RevealState(), PtInRect(&bar, at) != FALSE);
+    const core::TReleasePlan plan = core::PlanKeyboardRelease(RevealState(), PointerOnBar());
     if (plan.StartTimer) {
         Timer->SetInterval(plan.TimerInterval);
         Timer->SetEnabled(true);
@@ -120,6 +129,12 @@ void TMainFrm::StripKey(fw::TMessage& Message) {
     const auto passOn = [&] { Message.Result = DefWindowProcW(strip, Message.Msg, Message.WParam, Message.LParam); };
     const uint32_t key = static_cast<uint32_t>(Message.WParam);
     const bool pressed = Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN;
+    if (drag_.State == TDragState::Dragging && key == VK_ESCAPE) {
+        if (pressed) CancelButtonDrag();
+        return;
+    }
+    // Without the hold the strip's keys are the window's defaults.
+    if (!keyboardHeld_) return passOn();
     const std::vector<fw::TSpeedButton*> buttons = StripButtons();
     const auto action =
         core::StripKeyAction(key, ShiftDown(), focusedButton_, static_cast<int>(buttons.size()));
@@ -137,15 +152,10 @@ void TMainFrm::StripKey(fw::TMessage& Message) {
     case core::TStripCommand::Menu:
         ShowButtonMenu(buttons[static_cast<size_t>(action->Focus)]);
         return;
-    case core::TStripCommand::Dismiss: {
-        HWND owner = std::exchange(keyboardOwner_, nullptr);
-        if (owner && IsWindow(owner))
-            SetForegroundWindow(owner);
-        else
-            ::SetFocus(nullptr);
+    case core::TStripCommand::Dismiss:
+        GiveKeyboardBack();
         SendMessageW(Handle(), WM_HIDEPANEL, 0, 0);
         return;
-    }
     }
 }
 

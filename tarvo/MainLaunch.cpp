@@ -60,6 +60,7 @@ void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
 
 void TMainFrm::BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
     BtnPressed = true;
+    if (keyboardHeld_) pointerUsed_ = true;
     if (Button == fw::TMouseButton::mbLeft) BeginButtonPress(Sender);
 }
 
@@ -84,12 +85,12 @@ void TMainFrm::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     ++buttonHandlers_;
     fw::ScopeExit leave([this] { --buttonHandlers_; });
     BtnPressed = false;
-    if (EndButtonDrag(Button)) return;
-    if (Button != fw::TMouseButton::mbLeft) return;
     auto* button = dynamic_cast<fw::TSpeedButton*>(Sender);
-    if (!button) return;
-    const RECT onScreen = button->ScreenRect();
-    GuardedLaunch(button, PtInRect(&onScreen, World().ReadCursorPos()) != FALSE);
+    if (Button != fw::TMouseButton::mbLeft || !button) {
+        CancelButtonDrag();
+        return;
+    }
+    EndButtonPress(button, World().ReadCursorPos());
 }
 
 void TMainFrm::GuardedLaunch(fw::TSpeedButton* Button, bool Launches) {

@@ -50,7 +50,15 @@ core::TRevealState TMainFrm::RevealState() const {
     return state;
 }
 
+bool TMainFrm::PointerOnBar() const {
+    RECT bar;
+    GetWindowRect(Handle(), &bar);
+    return PtInRect(&bar, World().ReadCursorPos()) != FALSE;
+}
+
 void TMainFrm::WMShowPanel(fw::TMessage&) {
+    // The pointer at the edge while the keyboard holds the bar: its departure may end the hold.
+    if (keyboardHeld_) pointerUsed_ = true;
     const core::TShowPlan plan = core::PlanShow(RevealState());
     if (!plan.Move) return;
     // Drops are taken from the first time the bar is in view: OLE costs the start nothing.
@@ -64,6 +72,7 @@ void TMainFrm::WMShowPanel(fw::TMessage&) {
 }
 
 void TMainFrm::WMHidePanel(fw::TMessage&) {
+    if (keyboardHeld_ && pointerUsed_ && !PointerOnBar()) GiveKeyboardBack();
     Timer->SetEnabled(false);
     const core::TSlidePlan plan = core::PlanHide(RevealState());
     if (plan.Move) RunSlide(this, plan);

@@ -26,4 +26,10 @@ std::vector<int32_t> MovedPositions(int32_t Count, int32_t From, int32_t Gap) {
     return moved;
 }
 
+bool ReleaseMovesEntry(const TButtonRelease& Release) {
+    // The two gaps beside the entry's own slot leave it where it is.
+    const bool gapMoves = Release.Gap != Release.From - 1 && Release.Gap != Release.From;
+    return !Release.OnButton && Release.Dragged && Release.OnStrip && gapMoves;
+}
+
 }  // namespace core

@@ -12,6 +12,7 @@
 #include "framework/Forms.h"
 #include "framework/Menus.h"
 #include "framework/WindowlessHost.h"
+#include "text/NumberText.h"
 
 namespace fw {
 
@@ -571,7 +572,9 @@ void TWinControl::ScaleBy(int M, int D) {
 }
 
 void TWinControl::OnMessage(UINT Msg, std::function<void(TMessage&)> Handler) {
-    messageHandlers_[Msg] = std::move(Handler);
+    // One handler a message: a second one would silently switch the first off.
+    if (!messageHandlers_.try_emplace(Msg, std::move(Handler)).second)
+        throw Exception(L"Обработчик сообщения 0x" + text::HexText(Msg, 4) + L" уже назначен.");
 }
 
 // --- TGraphicControl

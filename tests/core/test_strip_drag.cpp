@@ -40,4 +40,21 @@ TEST(StripDrag, TheMovedEntryTakesTheGapAndTheOthersCloseUp) {
     for (const auto& c : cases) EXPECT_EQ(core::MovedPositions(4, c.from, c.gap), c.moved) << c.from << " to " << c.gap;
 }
 
+TEST(StripDrag, OnlyADragReleasedOnAnotherGapOfTheStripMovesTheEntry) {
+    const struct {
+        const char* what;
+        core::TButtonRelease release;
+        bool moves;
+    } cases[] = {
+        {"a drag released on another gap", {.Dragged = true, .OnStrip = true, .From = 1, .Gap = 3}, true},
+        {"a drag back to the front", {.Dragged = true, .OnStrip = true, .From = 3, .Gap = 0}, true},
+        {"a drag released on the pressed button", {.OnButton = true, .Dragged = true, .OnStrip = true, .From = 1, .Gap = 3}, false},
+        {"a drag to the gap before its own slot", {.Dragged = true, .OnStrip = true, .From = 2, .Gap = 1}, false},
+        {"a drag to the gap after its own slot", {.Dragged = true, .OnStrip = true, .From = 2, .Gap = 2}, false},
+        {"a drag released off the strip (the title, below the bar)", {.Dragged = true, .From = 1, .Gap = 0}, false},
+        {"no drag, or a cancelled one", {.OnStrip = true, .From = 1, .Gap = 3}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::ReleaseMovesEntry(c.release), c.moves) << c.what;
+}
+
 }  // namespace

@@ -159,6 +159,14 @@ protected:
         return buttons;
     }
 
+    // The mouse as the strip's window gets it, at a point of the strip; Pointer, which the
+    // test's world reports, goes there first.
+    void StripMouse(UINT Msg, POINT InStrip, POINT& Pointer, WPARAM Held = MK_LBUTTON) const {
+        Pointer = InStrip;
+        ClientToScreen(form->BtnsPanel->Handle(), &Pointer);
+        SendMessageW(form->BtnsPanel->Handle(), Msg, Held, MAKELPARAM(InStrip.x, InStrip.y));
+    }
+
     static constexpr const wchar_t* kSettingsKey = store::kSettingsKey;
     static inline const std::wstring kOrderKey = store::OrderKeyPath();
 

@@ -13,6 +13,7 @@
 
 #include "FormFixture.h"
 #include "framework/AppEvents.h"
+#include "framework/Exception.h"
 #include "framework/Buttons.h"
 #include "framework/Menus.h"
 #include "framework/StdCtrls.h"
@@ -296,6 +297,17 @@ TEST_F(EventsTest, NoTimerHandlerRunsForATickTakenBeforeTheTimerWasStoppedOrRest
         EXPECT_EQ(ticks > 0, c.ticksLater);
         delete timer;
     }
+}
+
+TEST_F(EventsTest, ASecondHandlerForTheSameMessageIsRefusedAndTheFirstKeepsWorking) {
+    fw::TForm* form = NewForm();
+    constexpr UINT kMessage = WM_APP + 40;
+    int first = 0, second = 0;
+    form->OnMessage(kMessage, [&](fw::TMessage&) { ++first; });
+    EXPECT_THROW(form->OnMessage(kMessage, [&](fw::TMessage&) { ++second; }), fw::Exception);
+    SendMessageW(form->Handle(), kMessage, 0, 0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
     void Start() {
         shell.emplace(TOutsideWorld{.RunShellRequest = RecordingShell(launched),
                                     .ReadTickCount = [this] { return now; },
-                                    .ReadCursorPos = [] { return POINT{600, 600}; }});
+                                    .ReadCursorPos = [this] { return pointer; }});
         StartPanel();
         form->Show();
         other = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200, nullptr,
@@ -111,6 +111,7 @@ protected:
     HWND other = nullptr;
     std::vector<std::wstring> launched;
     uint32_t now = 10000;
+    POINT pointer{600, 600};
 };
 
 TEST_F(KeyboardTest, HotKeyBringsTheBarWithTheFirstButtonFocused) {
@@ -203,6 +204,51 @@ TEST_F(KeyboardTest, LosingTheKeyboardStartsTheAutoHideAnew) {
     ASSERT_TRUE(Pump([&] { return !form->KeyboardHeld(); }, 2000));
     EXPECT_EQ(form->Top(), 0);
     EXPECT_TRUE(Pump([&] { return form->Top() == -form->ClientHeight(); }, 3000));
+}
+
+TEST_F(KeyboardTest, TheStripsKeysOutliveADragAndOnlyTheHotKeyHoldsTheBar) {
+    StoreSetting(L"AutoHide", 0);
+    Start();
+    SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+    SetForegroundWindow(form->Handle());
+    // A drag of the first button onto the third slot, and one that goes back onto its own place.
+    for (int x : {2 * 23 + 17, 12}) {
+        StripMouse(WM_LBUTTONDOWN, {11, 15}, pointer);
+        StripMouse(WM_MOUSEMOVE, {30, 15}, pointer);
+        StripMouse(WM_MOUSEMOVE, {x, 15}, pointer);
+        StripMouse(WM_LBUTTONUP, {x, 15}, pointer, 0);
+        wintest::PumpMessages(200);
+        EXPECT_FALSE(form->KeyboardHeld()) << "the drag gave the strip the focus, not the hold";
+    }
+    SetForegroundWindow(other);
+    Pump([&] { return GetFocus() == other; }, 2000);
+    launched.clear();
+    now += 1000;
+    HotKey();
+    Press(VK_RIGHT);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false}));
+    Press(VK_RETURN);
+    ASSERT_EQ(launched.size(), 1u) << "Enter opens the marked button";
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(form->KeyboardHeld());
+    pointer = {600, 600};
+    EXPECT_TRUE(Pump([&] { return form->Top() == -form->ClientHeight(); }, 3000)) << "Esc sends the bar away";
+}
+
+TEST_F(KeyboardTest, ThePointersDepartureEndsTheHoldOnceThePointerWasOnTheBar) {
+    StoreSetting(L"AutoHide", 0);
+    Start();
+    HotKey();
+    SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+    EXPECT_TRUE(form->KeyboardHeld()) << "a hide with the pointer never on the bar is refused";
+    EXPECT_EQ(form->Top(), 0);
+    pointer = {5, 0};
+    SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);  // the pointer at the edge
+    pointer = {5, 300};
+    SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+    EXPECT_FALSE(form->KeyboardHeld());
+    EXPECT_EQ(form->Top(), -form->ClientHeight());
+    EXPECT_TRUE(Pump([&] { return GetForegroundWindow() == other; }, 2000)) << "the keyboard goes back";
 }
 
 TEST_F(KeyboardTest, ATakenCombinationLeavesThePanelWithoutIt) {

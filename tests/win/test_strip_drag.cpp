@@ -1,6 +1,7 @@
-// Dragging a button along the strip: the insertion mark follows the pointer, the release puts
-// the entry there and stores the order at once; Esc, a release off the bar and a move within
-// the drag distance do not reorder, and a drag launches nothing.
+// Dragging a button along the strip: the insertion mark follows the pointer, a release at
+// another gap of the strip puts the entry there and stores the order at once; a release on the
+// pressed button is a click however the pointer wandered; Esc and a release off the strip move
+// nothing; every release goes through the repeat guard; a drag takes no keyboard hold.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,15 +26,18 @@ protected:
         StartPanel();
         overrides.emplace(TOutsideWorld{
             .RunShellRequest = RecordingShell(launched),
+            .ReadTickCount = [this] { return now; },
             .ReadCursorPos = [this] { return pointer; },
         });
     }
 
-    // The mouse as the strip's window gets it, at a point of the strip; the pointer goes there.
-    void Mouse(UINT Msg, POINT InStrip, WPARAM Held = MK_LBUTTON) {
-        pointer = InStrip;
-        ClientToScreen(form->BtnsPanel->Handle(), &pointer);
-        SendMessageW(form->BtnsPanel->Handle(), Msg, Held, MAKELPARAM(InStrip.x, InStrip.y));
+    void Mouse(UINT Msg, POINT InStrip, WPARAM Held = MK_LBUTTON) { StripMouse(Msg, InStrip, pointer, Held); }
+
+    // A press at one point of the strip, moves through the others held, a release at the last.
+    void PressMoveRelease(const std::vector<POINT>& Path) {
+        Mouse(WM_LBUTTONDOWN, Path.front());
+        for (size_t i = 1; i < Path.size(); ++i) Mouse(WM_MOUSEMOVE, Path[i]);
+        Mouse(WM_LBUTTONUP, Path.back(), 0);
     }
 
     std::vector<std::wstring> BarTargets() const {
@@ -46,6 +50,7 @@ protected:
     std::optional<TWorldOverride> overrides;
     std::vector<std::wstring> launched;
     POINT pointer{};
+    uint32_t now = 10000;
 };
 
 TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
@@ -60,7 +65,6 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
     } cases[] = {
         {"the first into the third slot's right half", 1, 2 * 23 + 17, 3 * 23 - 1, {b, c3, a}},
         {"the last to the front", 3, 2, -1, {c3, a, b}},
-        {"the middle one back onto its own place", 2, 23 + 2, 23 - 1, {a, b, c3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,7 +84,7 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
         EXPECT_EQ(StoredOrder(), c.order) << "stored at the release";
         EXPECT_TRUE(Pump([&] { return BarTargets() == c.order && Buttons().size() == 3; }, 1000)) << "the bar shows it";
     }
-    EXPECT_TRUE(launched.empty()) << "a drag launches nothing";
+    EXPECT_TRUE(launched.empty()) << "a drag to another gap launches nothing";
 }
 
 TEST_F(StripDragTest, EscAReleaseOffTheBarOrNoDragLeaveTheOrder) {
@@ -113,6 +117,81 @@ TEST_F(StripDragTest, EscAReleaseOffTheBarOrNoDragLeaveTheOrder) {
         EXPECT_EQ(launched.size(), c.launches);
         Pump([] { return false; }, 100);
         EXPECT_EQ(BarTargets(), targets);
+    }
+}
+
+TEST_F(StripDragTest, AReleaseOnThePressedButtonLaunchesItOnceHoweverThePointerWandered) {
+    StartWithThreeShortcuts();
+    const struct {
+        const char* what;
+        std::vector<POINT> path;  // press, moves, release: all in the strip
+    } cases[] = {
+        {"a 6-pixel move on the button", {{8, 15}, {11, 15}, {14, 15}}},
+        {"a 12-pixel move inside the button", {{5, 12}, {11, 14}, {17, 16}}},
+        {"out to the third slot and back", {{11, 15}, {30, 15}, {60, 15}, {12, 15}}},
+        {"the second button moved onto its own place", {{23 + 11, 15}, {23 + 2, 15}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        launched.clear();
+        now += 1000;
+        Mouse(WM_LBUTTONDOWN, c.path.front());
+        for (size_t i = 1; i < c.path.size(); ++i) Mouse(WM_MOUSEMOVE, c.path[i]);
+        EXPECT_TRUE(form->DragMark && form->DragMark->Visible()) << "a drag is under way";
+        Mouse(WM_LBUTTONUP, c.path.back(), 0);
+        const size_t pressed = static_cast<size_t>(c.path.front().x / 23);
+        ASSERT_EQ(launched.size(), 1u);
+        EXPECT_EQ(launched[0], form->BtnList[pressed].FileName);
+        EXPECT_TRUE(StoredOrder() == std::vector<std::wstring>(targets)) << "the order stays";
+        EXPECT_FALSE(form->DragMark && form->DragMark->Visible());
+    }
+}
+
+TEST_F(StripDragTest, ADragReleasedOffTheStripMovesNothingAndTheRepeatGuardCountsFromIt) {
+    StartWithThreeShortcuts();
+    const POINT third{2 * 23 + 11, 15};
+    const struct {
+        const char* what;
+        POINT releaseAt;
+    } cases[] = {{"on the bar's title", {-60, 15}}, {"below the bar", {2 * 23 + 11, 200}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        launched.clear();
+        now += 1000;
+        PressMoveRelease({third, {third.x - 20, 15}, c.releaseAt});
+        EXPECT_TRUE(launched.empty());
+        EXPECT_TRUE(StoredOrder() == std::vector<std::wstring>(targets)) << "the stored order unchanged";
+        Pump([] { return false; }, 100);
+        EXPECT_EQ(BarTargets(), targets);
+        PressMoveRelease({third, third});
+        EXPECT_TRUE(launched.empty()) << "a click at once after the release is dropped";
+        now += 500;
+        PressMoveRelease({third, third});
+        EXPECT_EQ(launched.size(), 1u) << "a later one launches";
+    }
+}
+
+TEST_F(StripDragTest, AfterADragTheBarHidesAndTheStripsEscStillCancelsTheNextOne) {
+    StoreSetting(L"AutoHide", 0);
+    StoreSetting(L"Animated", 0);
+    StartWithThreeShortcuts();
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+        ASSERT_EQ(form->Top(), 0);
+        PressMoveRelease({{11, 15}, {30, 15}, {2 * 23 + 17, 15}});
+        EXPECT_FALSE(form->KeyboardHeld()) << "a drag takes no keyboard hold";
+        Pump([] { return false; }, 200);  // the rebuild
+        Mouse(WM_LBUTTONDOWN, {11, 15});
+        Mouse(WM_MOUSEMOVE, {40, 15});
+        SendMessageW(form->BtnsPanel->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+        EXPECT_FALSE(form->DragMark->Visible()) << "Esc reaches the drag";
+        Mouse(WM_LBUTTONUP, {60, 15}, 0);
+        pointer = {600, 600};
+        SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+        EXPECT_EQ(form->Top(), -form->ClientHeight()) << "the pointer's departure hides the bar";
     }
 }
 
