@@ -1,7 +1,7 @@
 // Entry point: one running panel per logon, the application's start and end.
 #include <windows.h>
 
-#include "Main.h"
+#include "panel/Main.h"
 #include "framework/Dispatch.h"
 #include "framework/Handles.h"
 #include "framework/ScopeExit.h"

@@ -22,10 +22,10 @@
 
 #include "DistinctPrograms.h"
 #include "Figure.h"
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "SerialShellWork.h"
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "Timing.h"
 #include "framework/Application.h"
 #include "framework/FileSearch.h"

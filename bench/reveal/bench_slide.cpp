@@ -12,8 +12,8 @@
 
 #include "Figure.h"
 #include "Timing.h"
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "framework/Application.h"
 #include "framework/TimerResolution.h"
 

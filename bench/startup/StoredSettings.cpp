@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 
 namespace bench {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "Main.h"
-#include "OutsideWorld.h"
-#include "SettingsStore.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
+#include "store/SettingsStore.h"
 #include "framework/Forms.h"
 
 class PanelTest : public testing::Test {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "About.h"
+#include "dialogs/About.h"
 #include "FormFixture.h"
-#include "OutsideWorld.h"
+#include "world/OutsideWorld.h"
 
 namespace {
 

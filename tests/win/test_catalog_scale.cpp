@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CatalogFixture.h"
-#include "StandInIcon.h"
+#include "strip/StandInIcon.h"
 #include "WinTestSupport.h"
 #include "core/ButtonHint.h"
 #include "framework/FileSearch.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CatalogFixture.h"
-#include "OutsideWorld.h"
+#include "world/OutsideWorld.h"
 #include "WinTestSupport.h"
 
 namespace {

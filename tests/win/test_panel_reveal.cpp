@@ -4,7 +4,7 @@
 
 #include "FormFixture.h"
 #include "PanelFixture.h"
-#include "Params.h"
+#include "dialogs/Params.h"
 #include "WinTestSupport.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
-#include "OrderListSeparators.h"
-#include "OutsideWorld.h"
-#include "Params.h"
+#include "dialogs/OrderListSeparators.h"
+#include "world/OutsideWorld.h"
+#include "dialogs/Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
 

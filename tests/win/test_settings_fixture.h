@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "core/PanelSettings.h"
 #include "framework/Exception.h"
 

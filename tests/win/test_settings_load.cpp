@@ -1,7 +1,7 @@
 // Loading the settings and autostart from the real registry.
 #include <functional>
 
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "test_settings_fixture.h"
 
 namespace {

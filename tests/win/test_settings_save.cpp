@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "test_settings_fixture.h"
 
 namespace {

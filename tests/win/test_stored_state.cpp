@@ -14,8 +14,8 @@
 
 #include "CatalogFixture.h"
 #include "FormFixture.h"
-#include "OutsideWorld.h"
-#include "Params.h"
+#include "world/OutsideWorld.h"
+#include "dialogs/Params.h"
 #include "WinTestSupport.h"
 #include "core/Separator.h"
 #include "test_settings_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CatalogFixture.h"
-#include "OutsideWorld.h"
+#include "world/OutsideWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reveal, hide and auto-hide of the bar at the top screen edge.
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "core/Reveal.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopeExit.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "OutsideWorld.h"
-#include "SettingsStore.h"
-#include "StandInIcon.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
+#include "store/SettingsStore.h"
+#include "strip/StandInIcon.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
 #include "core/SaveScope.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "core/StripDrag.h"
 
 void TMainFrm::BeginButtonPress(fw::TObject* Sender) {

@@ -1,13 +1,13 @@
 // The settings dialog.
-#include "Params.h"
+#include "dialogs/Params.h"
 
 #include <windows.h>
 
 #include <optional>
 
-#include "Main.h"
-#include "OrderListSeparators.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "dialogs/OrderListSeparators.h"
+#include "world/OutsideWorld.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"

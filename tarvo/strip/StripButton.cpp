@@ -1,4 +1,4 @@
-#include "StripButton.h"
+#include "strip/StripButton.h"
 
 #include "framework/Dispatch.h"
 

@@ -1,4 +1,4 @@
-#include "ParamsHotKey.h"
+#include "dialogs/ParamsHotKey.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The line of grey text that the bar shows while it has no buttons: how to get some.
 #include <algorithm>
 
-#include "Main.h"
+#include "panel/Main.h"
 #include "core/Separator.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "core/StripKeys.h"
 #include "framework/SpeedButton.h"
 

@@ -1,11 +1,11 @@
 // The panel window: its layout, creation and close, and the menu commands.
 #include <memory>
 
-#include "Main.h"
+#include "panel/Main.h"
 
-#include "About.h"
-#include "OutsideWorld.h"
-#include "Params.h"
+#include "dialogs/About.h"
+#include "world/OutsideWorld.h"
+#include "dialogs/Params.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopeExit.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "FolderWatch.h"
-#include "ChoiceMenu.h"
+#include "world/FolderWatch.h"
+#include "strip/ChoiceMenu.h"
 #include "core/ButtonOrder.h"
 #include "core/PanelSettings.h"
 #include "edgewatch/EdgeRecord.h"

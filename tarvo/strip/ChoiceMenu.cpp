@@ -1,4 +1,4 @@
-#include "ChoiceMenu.h"
+#include "strip/ChoiceMenu.h"
 
 #include "framework/Handles.h"
 

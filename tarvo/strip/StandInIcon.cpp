@@ -1,4 +1,4 @@
-#include "StandInIcon.h"
+#include "strip/StandInIcon.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "Main.h"
+#include "panel/Main.h"
 #include "core/DroppedName.h"
 #include "framework/ComObject.h"
 #include "framework/Dialogs.h"

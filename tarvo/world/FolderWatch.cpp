@@ -1,4 +1,4 @@
-#include "FolderWatch.h"
+#include "world/FolderWatch.h"
 
 #include "framework/Application.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ChoiceMenu.h"
+#include "strip/ChoiceMenu.h"
 #include "framework/Shell.h"
 
 struct TOutsideWorld {

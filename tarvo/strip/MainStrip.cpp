@@ -1,6 +1,6 @@
 // The strip of buttons on the bar.
-#include "Main.h"
-#include "StripButton.h"
+#include "panel/Main.h"
+#include "strip/StripButton.h"
 #include "core/Separator.h"
 #include "core/SettingsTable.h"
 #include "framework/RedrawLock.h"

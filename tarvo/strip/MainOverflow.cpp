@@ -2,9 +2,9 @@
 // button "»" in the last slot that fits.
 #include <algorithm>
 
-#include "Main.h"
-#include "OutsideWorld.h"
-#include "ChoiceMenu.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
+#include "strip/ChoiceMenu.h"
 #include "core/OrderList.h"
 #include "core/Separator.h"
 #include "core/StripOverflow.h"

@@ -1,5 +1,5 @@
 // The strip for screen readers: its buttons as the children of its accessible object.
-#include "Main.h"
+#include "panel/Main.h"
 #include "framework/SpeedButton.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "OutsideWorld.h"
+#include "world/OutsideWorld.h"
 
 #include "Edgewatch.h"
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "framework/Dialogs.h"
 
 namespace {

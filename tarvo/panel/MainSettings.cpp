@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "Main.h"
-#include "SettingsStore.h"
+#include "panel/Main.h"
+#include "store/SettingsStore.h"
 
 void TMainFrm::LoadSettings() {
     storeKnowledge_.SettingsKnown = false;

@@ -1,6 +1,6 @@
 // Launching shortcuts and their Properties from the bar's menu.
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 #include "core/ClickGuard.h"
 #include "core/LongPath.h"
 #include "framework/Dialogs.h"

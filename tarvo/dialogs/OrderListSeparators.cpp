@@ -1,10 +1,10 @@
-#include "OrderListSeparators.h"
+#include "dialogs/OrderListSeparators.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
-#include "ChoiceMenu.h"
+#include "strip/ChoiceMenu.h"
 #include "core/Separator.h"
 
 namespace {

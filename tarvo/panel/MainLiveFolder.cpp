@@ -1,11 +1,11 @@
 // The bar follows its folder: a change there rebuilds it by itself, once the changes have gone
 // quiet and nothing holds the bar (the settings dialog, a held button, a menu, a message box).
-#include "Main.h"
-#include "OutsideWorld.h"
+#include "panel/Main.h"
+#include "world/OutsideWorld.h"
 
 #include <dbt.h>
 
-#include "FolderWatch.h"
+#include "world/FolderWatch.h"
 #include "core/LiveRebuild.h"
 
 void TMainFrm::MakeLiveFolder() {

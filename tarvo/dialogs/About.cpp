@@ -1,11 +1,11 @@
 // The About dialog.
-#include "About.h"
+#include "dialogs/About.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "OutsideWorld.h"
+#include "world/OutsideWorld.h"
 #include "core/VersionText.h"
 #include "res/resource.h"
 

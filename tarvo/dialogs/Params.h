@@ -10,7 +10,7 @@
 #include "framework/Forms.h"
 #include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
-#include "ParamsHotKey.h"
+#include "dialogs/ParamsHotKey.h"
 
 class TParamsFrm : public fw::TForm {
 public:
