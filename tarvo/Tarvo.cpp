@@ -1,6 +1,7 @@
 // Entry point: one running panel per logon, the application's start and end.
 #include <windows.h>
 
+#include "LibrarySearch.h"
 #include "Main.h"
 #include "framework/Dispatch.h"
 #include "framework/Handles.h"
@@ -18,6 +19,7 @@ bool IsFirstInstance(fw::UniqueKernelHandle& Mutex) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    SearchLibrariesInSystemFolderOnly();
     // The GUI thread is a single-threaded apartment for the whole run: the shell's launches and
     // its extensions may need one.
     fw::ComScope com;
