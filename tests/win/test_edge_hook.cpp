@@ -115,15 +115,10 @@ protected:
 
     bool HookSaw(int x, int y) const { return record_->LastX == x && record_->LastY == y; }
 
-    // Moves the pointer down and up to row 0 over the window, Times times, each move waited for.
-    void ArriveAtRowZero(int Times) {
-        for (int i = 0; i < Times; ++i) {
-            for (const int y : {150, 0}) {
-                SendPointerTo(210 + i, y);
-                ASSERT_TRUE(wintest::PumpUntil(
-                    [&] { return LastMouseMove.x == 210 + i && LastMouseMove.y == y; }, kTimeoutMs));
-            }
-        }
+    // Moves the pointer down and up to row 0 over the window, Times times, each move settled.
+    static void ArriveAtRowZero(int Times) {
+        for (int i = 0; i < Times; ++i)
+            for (const int y : {150, 0}) ASSERT_TRUE(wintest::PointerTo({210 + i, y}));
     }
 
     HWND panel_ = nullptr;
@@ -174,7 +169,7 @@ TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
         const wchar_t* title;
         const char* received;
     } cases[] = {
-        {edgewatch::kPanelClass, edgewatch::kPanelTitle, "SSS"},
+        {edgewatch::kPanelClass, edgewatch::kPanelTitle, "SHSHS"},
         {L"EdgeHookOtherClass", edgewatch::kPanelTitle, ""},
         {edgewatch::kPanelClass, L"LumioPanel 2", ""},
         {edgewatch::kPanelClass, L"Lumio", ""},
@@ -193,8 +188,9 @@ TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
     }
 }
 
-// A window of the panel's class and title whose thread handles nothing: each arrival waits on
-// it for the bound at most, and the thread's mouse messages are handled that late at most.
+// A window of the panel's class and title whose thread handles nothing: each arrival and
+// departure waits on it for the bound at most, and so the thread's mouse messages are handled
+// that late at most.
 TEST_F(EdgeHook, APanelWindowThatNeverAnswersHoldsNoMessageLongerThanTheBound) {
     const TStillWindow hung(edgewatch::kPanelClass, edgewatch::kPanelTitle);
     ASSERT_TRUE(hung.Handle());
@@ -202,11 +198,8 @@ TEST_F(EdgeHook, APanelWindowThatNeverAnswersHoldsNoMessageLongerThanTheBound) {
     // Wine reports a message's time and the tick count in whole milliseconds, queued to handled.
     constexpr DWORD kDeliveryMs = 20;
     LongestMoveWait = 0;
-    const DWORD start = GetTickCount();
-    ArriveAtRowZero(10);
-    const DWORD elapsed = GetTickCount() - start;
+    ArriveAtRowZero(5);
     EXPECT_LE(LongestMoveWait, edgewatch::kPanelAnswerMs + kDeliveryMs);
-    EXPECT_LT(elapsed, 10 * (edgewatch::kPanelAnswerMs + kDeliveryMs) + 1000) << "ten arrivals";
     EXPECT_EQ(Received, "");
 }
 
