@@ -14,6 +14,19 @@ inline constexpr char kMappingName[] = "TarvoGlobalHandlesFile";
 inline constexpr uint32_t WM_SHOWPANEL = 0x0464;  // WM_USER + 100
 inline constexpr uint32_t WM_HIDEPANEL = 0x0465;  // WM_USER + 101
 
+// The panel's window, by its class and title: the one window the messages go to.
+inline constexpr wchar_t kPanelClass[] = L"TMainFrm";
+inline constexpr wchar_t kPanelTitle[] = L"LumioPanel";
+// The longest that a program whose thread runs the hook waits on the panel for one message.
+inline constexpr uint32_t kPanelAnswerMs = 50;
+
+// Whether two zero-terminated names are the same, letter for letter (no runtime in the hook).
+constexpr bool SameName(const wchar_t* a, const wchar_t* b) {
+    for (; *a && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
 // Same layout in 32-bit and 64-bit processes: handles are stored as their 32 significant bits.
 struct TGlobalHandles {
     uint32_t PanelWnd;
@@ -58,8 +71,9 @@ inline void ResetOnAttach(TGlobalHandles& record) {
     detail::Store(record.LastY, 1);
 }
 
-// One hook call for the pointer at (x, y): `send(message)` must deliver WM_SHOWPANEL or
-// WM_HIDEPANEL synchronously; Shown and Hidden change only after it has returned.
+// One hook call for the pointer at (x, y): `send(message)` delivers WM_SHOWPANEL or
+// WM_HIDEPANEL, waiting for the panel's answer a bounded time; Shown and Hidden change only after
+// it has returned.
 //
 // LastY is swapped in before the tests, so of several threads that see the pointer reach row 0
 // at once exactly one sends WM_SHOWPANEL. A single thread sees the same messages and the same

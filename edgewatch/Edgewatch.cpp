@@ -26,6 +26,22 @@ Handle FromRecordHandle(uint32_t value) {
     return static_cast<Handle>(LongToHandle(static_cast<LONG>(value)));
 }
 
+// Whether Wnd is the panel's window now: its class and title, read without sending it anything.
+bool IsPanelWindow(HWND Wnd) {
+    wchar_t name[16];  // room for either name and a longer one's first letters
+    return GetClassNameW(Wnd, name, 16) > 0 && edgewatch::SameName(name, edgewatch::kPanelClass) &&
+           InternalGetWindowText(Wnd, name, 16) > 0 && edgewatch::SameName(name, edgewatch::kPanelTitle);
+}
+
+// Tells the panel, if the record names its window, without making this thread wait on it for
+// long: a busy panel (a long build, a slide) has the message later, a hung one not at all. The
+// thread handles what is sent to it meanwhile, as it would in a plain send.
+void SendToPanel(HWND Wnd, UINT Message) {
+    if (!IsPanelWindow(Wnd)) return;
+    DWORD_PTR answer;
+    SendMessageTimeoutA(Wnd, Message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, edgewatch::kPanelAnswerMs, &answer);
+}
+
 LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {
     TGlobalHandles* const record = GlobalHandles;
     // Without a view there is no hook handle to pass on; the system does not need one.
@@ -33,8 +49,7 @@ LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {
 
     const POINT pt = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam)->pt;
     edgewatch::TransitionStep(*record, pt.x, pt.y, [record](uint32_t message) {
-        SendMessageA(FromRecordHandle<HWND>(edgewatch::detail::Load(record->PanelWnd)), message,
-                     0, 0);
+        SendToPanel(FromRecordHandle<HWND>(edgewatch::detail::Load(record->PanelWnd)), message);
     });
     return CallNextHookEx(FromRecordHandle<HHOOK>(edgewatch::detail::Load(record->HookHandle)),
                           Code, WParam, LParam);

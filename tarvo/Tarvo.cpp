@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "panel/Main.h"
+#include "world/LibrarySearch.h"
 #include "framework/Dispatch.h"
 #include "framework/Handles.h"
 #include "framework/ScopeExit.h"
@@ -18,6 +19,7 @@ bool IsFirstInstance(fw::UniqueKernelHandle& Mutex) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    SearchLibrariesInSystemFolderOnly();
     // The GUI thread is a single-threaded apartment for the whole run: the shell's launches and
     // its extensions may need one.
     fw::ComScope com;

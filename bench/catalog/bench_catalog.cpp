@@ -27,6 +27,7 @@
 #include "SerialShellWork.h"
 #include "store/SettingsStore.h"
 #include "Timing.h"
+#include "core/DeviceName.h"
 #include "framework/Application.h"
 #include "framework/FileSearch.h"
 #include "framework/Shell.h"
@@ -85,7 +86,8 @@ std::vector<fw::UniqueIcon> ParallelReading(const std::wstring& folder) {
     for (fw::TFileSearch search(folder + L"\\*.lnk"); search.Found(); search.Next())
         paths.push_back(folder + L"\\" + search.Name());
     std::vector<fw::UniqueIcon> icons;
-    fw::ReadShortcuts(paths, [](fw::TShellLinkReader& link, const std::wstring&) { return link.Resolve(); },
+    fw::ReadShortcuts(paths, [](const std::wstring& path) { return !core::NamesDevice(path); },
+                      [](fw::TShellLinkReader& link, const std::wstring&) { return link.Resolve(); },
                       [&](size_t, fw::TShortcutRead& read) {
                           icons.push_back(std::move(read.Icon));
                           return true;

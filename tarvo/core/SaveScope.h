@@ -1,6 +1,9 @@
 // What a save may write back: only what the run has loaded, built or had confirmed, so that a
 // failed load, an unfinished build or a folder out of reach never overwrites what is stored.
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace core {
 
@@ -8,9 +11,17 @@ namespace core {
 enum class TBuildOutcome {
     None,            // no build yet
     Unfinished,      // stopped by an error, or by the panel's close while it ran
-    FolderUnlisted,  // the folder could not be listed whole: missing, no folder, out of reach
-    Complete,        // the folder listed (empty or not) and the stored order applied
+    // The folder could not be listed whole (no folder chosen, missing, out of reach), or it
+    // listed no shortcut at all while the stored order names some.
+    FolderUnlisted,
+    Complete,  // the folder listed and the stored order applied
 };
+
+// How a build whose stored order was applied ends. A folder emptied or replaced by an empty
+// one tells nothing of the shortcuts that the stored order names: their places are kept, as for
+// a folder out of reach, so that they take them again when the shortcuts come back.
+TBuildOutcome AppliedBuildOutcome(bool ListedToEnd, std::size_t ShortcutsFound,
+                                  const std::vector<std::wstring>& StoredValues);
 
 // What the run knows of the stored state.
 struct TStoreKnowledge {

@@ -162,7 +162,11 @@ void TApplication::ForEachEvents(const std::function<void(TApplicationEvents&)>&
     if (--walking_ == 0) std::erase(events_, nullptr);
 }
 
+// The run ends at once, from whatever loop the close came in: an open menu is ended (its loop
+// may take the quit message for itself), and each of the framework's loops stops at the flag.
 void TApplication::Terminate() {
+    terminated_ = true;
+    EndMenu();
     PostQuitMessage(0);
 }
 

@@ -51,8 +51,32 @@ UniqueIcon IconOf(const std::wstring& Path, const std::wstring& IconFile, int Ic
     return icon ? std::move(icon) : extract(true);
 }
 
-TShortcutRead ReadShortcut(TShellLinkReader& Link, const std::wstring& Path, const TResolveStep& Resolve) {
+// Whether Path opens as a file on a disk. Opening asks for its attributes only: a device or a
+// pipe opens at once (reading it is what could wait), a folder does not open without the
+// backup flag.
+bool OpensAsDiskFile(const std::wstring& Path) {
+    const HANDLE file = CreateFileW(Path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const UniqueKernelHandle owner(file);
+    return GetFileType(file) == FILE_TYPE_DISK;
+}
+
+// The icon of the type of a file that is not opened, asked for without touching the file.
+UniqueIcon TypeIconOf(const std::wstring& Path, bool MayOpen) {
+    const DWORD attributes = MayOpen ? GetFileAttributesW(Path.c_str()) : INVALID_FILE_ATTRIBUTES;
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return FileTypeIcon(Path, folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+}
+
+TShortcutRead ReadShortcut(TShellLinkReader& Link, const std::wstring& Path, const TOpenPermit& MayOpen,
+                           const TResolveStep& Resolve) {
     TShortcutRead read;
+    const bool permitted = MayOpen(Path);
+    if (!permitted || !OpensAsDiskFile(Path)) {
+        read.Icon = TypeIconOf(Path, permitted);
+        return read;
+    }
     std::wstring iconFile;
     int iconIndex = 0;
     if (Link.Load(Path)) {
@@ -65,10 +89,11 @@ TShortcutRead ReadShortcut(TShellLinkReader& Link, const std::wstring& Path, con
     return read;
 }
 
-// The files of one reading. The pool's lock guards every field but the paths, the resolve step
-// and the progress event.
+// The files of one reading. The pool's lock guards every field but the paths, the permit, the
+// resolve step and the progress event.
 struct TReadJob {
     const std::vector<std::wstring>& Paths;
+    const TOpenPermit& MayOpen;
     const TResolveStep& Resolve;
     std::vector<TShortcutRead> Reads;
     std::vector<bool> Done;
@@ -77,8 +102,8 @@ struct TReadJob {
     bool Stopped = false;
     UniqueHandleOf<HANDLE, CloseHandle> Progress{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 
-    TReadJob(const std::vector<std::wstring>& paths, const TResolveStep& resolve)
-        : Paths(paths), Resolve(resolve), Reads(paths.size()), Done(paths.size()) {}
+    TReadJob(const std::vector<std::wstring>& paths, const TOpenPermit& mayOpen, const TResolveStep& resolve)
+        : Paths(paths), MayOpen(mayOpen), Resolve(resolve), Reads(paths.size()), Done(paths.size()) {}
     bool HasWork() const { return !Stopped && Next < Paths.size(); }
 };
 
@@ -172,7 +197,7 @@ private:
             LeaveCriticalSection(&lock_);
             TShortcutRead read;
             try {
-                read = ReadShortcut(link, taken.Paths[index], taken.Resolve);
+                read = ReadShortcut(link, taken.Paths[index], taken.MayOpen, taken.Resolve);
             } catch (...) {
                 // What could not be read is handed over as a file that is no shortcut.
             }
@@ -204,26 +229,29 @@ private:
     TReadJob& job_;
 };
 
-// Waits until Event is set, handling the thread's paint messages meanwhile.
-void WaitPainting(HANDLE Event) {
-    while (MsgWaitForMultipleObjects(1, &Event, FALSE, INFINITE, QS_PAINT) != WAIT_OBJECT_0) {
+// Waits until Event is set, handling meanwhile the thread's paint messages and the messages that
+// other threads send it (a peek delivers those before it looks at the queue), so that no sender
+// waits on the reading.
+void WaitAnswering(HANDLE Event) {
+    while (MsgWaitForMultipleObjects(1, &Event, FALSE, INFINITE, QS_PAINT | QS_SENDMESSAGE) != WAIT_OBJECT_0) {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT)) DispatchMessageW(&msg);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) DispatchMessageW(&msg);
     }
 }
 
 }  // namespace
 
-bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TResolveStep& Resolve, const TTakeShortcut& Take) {
+bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TOpenPermit& MayOpen, const TResolveStep& Resolve,
+                   const TTakeShortcut& Take) {
     if (Paths.empty()) return true;
-    TReadJob job(Paths, Resolve);
+    TReadJob job(Paths, MayOpen, Resolve);
     if (!job.Progress) return false;
     const TPooledJob pooled(job);
     for (size_t i = 0; i < Paths.size(); ++i) {
         bool lost = false;
         while (!TReaderPool::Instance().IsRead(job, i, lost)) {
             if (lost) return false;
-            WaitPainting(job.Progress.get());
+            WaitAnswering(job.Progress.get());
         }
         if (!Take(i, job.Reads[i])) return false;
     }

@@ -137,7 +137,8 @@ private:
     // Reads the folder's shortcuts into BtnList; whether the folder was listed to its end (an
     // empty folder is, a missing one is not).
     bool ScanShortcuts(const std::wstring& AFolder);
-    void ApplyStoredOrder();
+    // Places the entries in the stored order; the order's values.
+    std::vector<std::wstring> ApplyStoredOrder();
     void AddButton(size_t Index, int32_t Position);
     void LayOutStrip();
     // The overflow of a build: planned before its entries are placed, the entries from the

@@ -1,6 +1,7 @@
 // The panel's entries: the shortcut folder read into BtnList and put in the stored order.
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/Main.h"
@@ -9,6 +10,7 @@
 #include "strip/StandInIcon.h"
 #include "core/ButtonHint.h"
 #include "core/ButtonOrder.h"
+#include "core/DeviceName.h"
 #include "core/SaveScope.h"
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
@@ -39,12 +41,15 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     // Unfinished until its last step: an error or the close ends it as that.
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
     storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
-    const bool listed = ScanShortcuts(AFolder.empty() ? LnkDir : AFolder);
+    const std::wstring folder = AFolder.empty() ? LnkDir : AFolder;
+    // No folder chosen lists nothing: an empty name would list the current drive's root.
+    const bool listed = !folder.empty() && ScanShortcuts(folder);
     if (closing_) return;
+    const size_t found = BtnList.size();
     fw::TRedrawLock update(Panel1->Handle());
-    ApplyStoredOrder();
+    const std::vector<std::wstring> stored = ApplyStoredOrder();
     LayOutStrip();
-    storeKnowledge_.Build = listed ? core::TBuildOutcome::Complete : core::TBuildOutcome::FolderUnlisted;
+    storeKnowledge_.Build = core::AppliedBuildOutcome(listed, found, stored);
     FollowFolder();
 }
 
@@ -60,7 +65,8 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
     std::vector<std::wstring> paths;
     paths.reserve(names.size());
     for (const std::wstring& name : names) paths.push_back(AFolder + L"\\" + name);
-    const bool read = fw::ReadShortcuts(paths, World().ResolveShortcut, [&](size_t Index, fw::TShortcutRead& Link) {
+    const auto mayOpen = [](const std::wstring& Path) { return !core::NamesDevice(Path); };
+    const bool read = fw::ReadShortcuts(paths, mayOpen, World().ResolveShortcut, [&](size_t Index, fw::TShortcutRead& Link) {
         if (!Link.Resolved) fw::ShowMessage(paths[Index]);
         // The panel was closed while the message was up: what is left is not taken.
         if (closing_) return false;
@@ -76,8 +82,8 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
     return read && listed;
 }
 
-void TMainFrm::ApplyStoredOrder() {
-    const store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
+std::vector<std::wstring> TMainFrm::ApplyStoredOrder() {
+    store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
     std::vector<std::wstring> targets;
     targets.reserve(BtnList.size());
     for (const TBtndata& entry : BtnList) targets.push_back(entry.Target);
@@ -92,6 +98,7 @@ void TMainFrm::ApplyStoredOrder() {
     PlaceChevron();
     BtnsPanel->SetWidth(stripWidth_);
     if (stored.ReadError) std::rethrow_exception(stored.ReadError);
+    return std::move(stored.Values);
 }
 
 void TMainFrm::AddSeparator(int32_t Position) {

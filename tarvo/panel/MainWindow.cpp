@@ -15,8 +15,9 @@ namespace {
 
 fw::TFormParams MainFormParams() {
     fw::TFormParams params;
-    params.ClassName = L"TMainFrm";
-    params.Caption = L"LumioPanel";
+    // The names by which edgewatch.dll knows the window.
+    params.ClassName = edgewatch::kPanelClass;
+    params.Caption = edgewatch::kPanelTitle;
     params.BorderStyle = fw::TFormBorderStyle::bsNone;
     params.StayOnTop = true;
     params.DesignBounds = {419, 110, 512, 31};

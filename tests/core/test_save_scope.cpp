@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/SaveScope.h"
 
 namespace {
@@ -26,6 +29,27 @@ TEST(SaveScope, WritesOnlyWhatTheRunLoadedBuiltOrHadConfirmed) {
         EXPECT_EQ(scope.Settings, c.settings) << c.name;
         EXPECT_EQ(scope.Order, c.order) << c.name;
     }
+}
+
+// A folder that lists no shortcut while the stored order names some keeps the order, as a folder
+// out of reach does; one with some of them, or an order of separators only, is a whole build.
+TEST(SaveScope, ABuildThatFindsNoShortcutOfTheStoredOrderKeepsIt) {
+    const std::wstring a = L"C:\\a.exe", separator = L"<Разделитель>";
+    const struct {
+        const char* name;
+        bool listed;
+        size_t found;
+        std::vector<std::wstring> stored;
+        TBuildOutcome outcome;
+    } cases[] = {
+        {"some of the stored shortcuts", true, 1, {a, separator, L"C:\\b.exe"}, TBuildOutcome::Complete},
+        {"none of them", true, 0, {a, separator}, TBuildOutcome::FolderUnlisted},
+        {"none, the order only separators", true, 0, {separator}, TBuildOutcome::Complete},
+        {"none, nothing stored", true, 0, {}, TBuildOutcome::Complete},
+        {"new shortcuts only", true, 2, {a}, TBuildOutcome::Complete},
+        {"not listed to its end", false, 3, {a}, TBuildOutcome::FolderUnlisted},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::AppliedBuildOutcome(c.listed, c.found, c.stored), c.outcome) << c.name;
 }
 
 }  // namespace

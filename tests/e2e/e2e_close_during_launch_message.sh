@@ -18,14 +18,6 @@ require "the shortcuts are written" make_links
 require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 
-# The stored order as "NAME=DATA" lines, read from an export (reg query shows no Cyrillic).
-stored_order() {
-    local file="$E2E_TMP/order.reg"
-    rm -f "$file"
-    wine reg export "$BUTTONS_KEY" "$(winepath -w "$file" | tr -d '\r')" /y >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n 's/^"\([^"]*\)"="\(.*\)"$/\1=\2/p' |
-        sed 's/\\\\/\\/g' | sort
-}
 before=$(stored_order)
 expect_eq "the stored order to begin with" \
     "$(printf '%s\n' "1=$recorder" "2=<Разделитель>" "3=$probe_exe")" "$before"

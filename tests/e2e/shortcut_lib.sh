@@ -41,6 +41,15 @@ make_colour_links() {
         make_link Red "$red" && make_link Green "$green" && make_link Blue "$blue"
 }
 
+# The stored order as "NAME=DATA" lines, read from an export (reg query shows no Cyrillic).
+stored_order() {
+    local file="$E2E_TMP/order.reg"
+    rm -f "$file"
+    wine reg export "$BUTTONS_KEY" "$(winepath -w "$file" | tr -d '\r')" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n 's/^"\([^"]*\)"="\(.*\)"$/\1=\2/p' |
+        sed 's/\\\\/\\/g' | sort
+}
+
 use_link_folder() { wine reg add "$SETTINGS_KEY" /v LnkDir /t REG_SZ /d "$LINK_DIR_WIN" /f >/dev/null; }
 
 # slot_x POSITION: the screen x of a slot's left edge with the strip aligned left; the buttons'

@@ -65,9 +65,10 @@ int wmain(int argc, wchar_t** argv) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = PanelProc;
     wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"EdgePanelStandIn";
+    // The panel's class and title: the library sends to no other window.
+    wc.lpszClassName = edgewatch::kPanelClass;
     RegisterClassW(&wc);
-    const HWND wnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"edgepanel", WS_POPUP,
+    const HWND wnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, edgewatch::kPanelTitle, WS_POPUP,
                                      0, -height, 200, height, nullptr, nullptr, wc.hInstance,
                                      nullptr);
     if (!setHook(wnd, height)) {

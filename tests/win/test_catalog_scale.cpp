@@ -3,10 +3,13 @@
 // listing order.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "Edgewatch.h"
 #include "strip/StandInIcon.h"
 #include "WinTestSupport.h"
 #include "core/ButtonHint.h"
@@ -101,6 +104,83 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     // The strip holds what fits, the chevron the rest.
     EXPECT_NE(form->OverflowBtn, nullptr);
     EXPECT_LT(Buttons().size(), serial.size());
+}
+
+// A program whose window lies over the top of the screen, on a thread of its own: it takes the
+// pointer to row 0 and back until it is stopped, and notes how late its mouse messages were
+// handled, queued to handled.
+class TOtherProgram {
+public:
+    TOtherProgram() : thread_([this] { Run(); }) {}
+    ~TOtherProgram() {
+        stop_ = true;
+        thread_.join();
+    }
+    int Arrivals() const { return arrivals_; }
+    DWORD LongestWait() const { return longestWait_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+        if (Msg == WM_MOUSEMOVE) {
+            auto* self = reinterpret_cast<TOtherProgram*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+            const DWORD wait = GetTickCount() - static_cast<DWORD>(GetMessageTime());
+            if (self && wait > self->longestWait_) self->longestWait_ = wait;
+        }
+        return DefWindowProcW(Wnd, Msg, WParam, LParam);
+    }
+
+    void Run() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OtherProgramWindow";
+        RegisterClassW(&wc);
+        const HWND wnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE,
+                                         0, 0, GetSystemMetrics(SM_CXSCREEN), 300, nullptr, nullptr, wc.hInstance,
+                                         nullptr);
+        SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        for (int x = 300; !stop_; x += 2) {
+            wintest::PointerTo({x, 200});
+            if (wintest::PointerTo({x, 0})) ++arrivals_;
+        }
+        DestroyWindow(wnd);
+    }
+
+    std::atomic<bool> stop_{false};
+    std::atomic<int> arrivals_{0};
+    std::atomic<DWORD> longestWait_{0};
+    std::thread thread_;
+};
+
+// The hook runs in the other program's thread when it gets the pointer at row 0 and tells the
+// panel, which is busy with a long rebuild: it waits on the panel no longer than the bound.
+TEST_F(CatalogScaleTest, ALongRebuildHoldsAProgramAtTheTopRowNoLongerThanTheHooksBound) {
+    StoreSetting(L"LnkDir", folder);
+    StartPanel();
+    WriteShortcut(L"Link 0.lnk", {.Target = kNotepad});
+    for (int i = 1; i < 5000; ++i)
+        ASSERT_TRUE(CopyFileW(In(L"Link 0.lnk").c_str(), In(L"Link " + std::to_wstring(i) + L".lnk").c_str(), TRUE));
+    ASSERT_EQ(SetHook(form->Handle(), form->ClientHeight()), 1);
+
+    DWORD building = 0;
+    int arrivals = 0;
+    DWORD longestWait = 0;
+    {
+        const TOtherProgram other;
+        // Its window is up and the pointer has come to it before the build starts.
+        ASSERT_TRUE(wintest::PumpUntil([&] { return other.Arrivals() > 0; }, 10000));
+        const int before = other.Arrivals();
+        const DWORD start = GetTickCount();
+        form->BuildButtons(L"");
+        building = GetTickCount() - start;
+        arrivals = other.Arrivals() - before;
+        longestWait = other.LongestWait();
+    }
+    ASSERT_EQ(form->BtnList.size(), 5000u);
+    // Wine reports a message's time and the tick count in whole milliseconds.
+    constexpr DWORD kDeliveryMs = 20;
+    EXPECT_LE(longestWait, edgewatch::kPanelAnswerMs + kDeliveryMs) << "a build of " << building << " ms";
+    EXPECT_GE(arrivals, 3) << "arrivals while the panel built";
 }
 
 }  // namespace

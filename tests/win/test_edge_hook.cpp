@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Edgewatch.h"
@@ -21,15 +22,53 @@ constexpr DWORD kTimeoutMs = 5000;
 
 std::string Received;  // "S" for each WM_SHOWPANEL, "H" for each WM_HIDEPANEL
 POINT LastMouseMove{-1, -1};
+DWORD LongestMoveWait = 0;  // of the mouse moves, the longest from being queued to being handled
 
 LRESULT CALLBACK PanelProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == edgewatch::WM_SHOWPANEL) Received += "S";
     if (message == edgewatch::WM_HIDEPANEL) Received += "H";
     if (message == WM_MOUSEMOVE) {
         LastMouseMove = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        LongestMoveWait = std::max(LongestMoveWait, GetTickCount() - static_cast<DWORD>(GetMessageTime()));
     }
     return DefWindowProcW(wnd, message, wParam, lParam);
 }
+
+// A window of that class and title made on a thread of its own, which then stops handling
+// messages until the window is no longer needed.
+class TStillWindow {
+public:
+    TStillWindow(const wchar_t* ClassName, const wchar_t* Title) : class_(ClassName), title_(Title) {
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        WaitForSingleObject(made_, kTimeoutMs);
+    }
+    ~TStillWindow() {
+        SetEvent(release_);
+        WaitForSingleObject(thread_, kTimeoutMs);
+        CloseHandle(thread_);
+        CloseHandle(made_);
+        CloseHandle(release_);
+    }
+    HWND Handle() const { return wnd_; }
+
+private:
+    static DWORD WINAPI Run(void* Self) {
+        auto& self = *static_cast<TStillWindow*>(Self);
+        self.wnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, self.class_, self.title_, WS_POPUP, 0, -31, 100, 31, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetEvent(self.made_);
+        WaitForSingleObject(self.release_, INFINITE);
+        DestroyWindow(self.wnd_);
+        return 0;
+    }
+
+    const wchar_t* class_;
+    const wchar_t* title_;
+    HWND wnd_ = nullptr;
+    HANDLE made_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread_ = nullptr;
+};
 
 void SendPointerTo(int x, int y) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -50,9 +89,11 @@ protected:
         WNDCLASSW wc{};
         wc.lpfnWndProc = PanelProc;
         wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"EdgeHookTestPanel";
+        wc.lpszClassName = edgewatch::kPanelClass;
         RegisterClassW(&wc);
-        panel_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"",
+        wc.lpszClassName = L"EdgeHookOtherClass";
+        RegisterClassW(&wc);
+        panel_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, edgewatch::kPanelClass, edgewatch::kPanelTitle,
                                  WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                                  wc.hInstance, nullptr);
         ASSERT_TRUE(panel_);
@@ -73,6 +114,12 @@ protected:
     }
 
     bool HookSaw(int x, int y) const { return record_->LastX == x && record_->LastY == y; }
+
+    // Moves the pointer down and up to row 0 over the window, Times times, each move settled.
+    static void ArriveAtRowZero(int Times) {
+        for (int i = 0; i < Times; ++i)
+            for (const int y : {150, 0}) ASSERT_TRUE(wintest::PointerTo({210 + i, y}));
+    }
 
     HWND panel_ = nullptr;
     HANDLE mapping_ = nullptr;
@@ -112,6 +159,48 @@ TEST_F(EdgeHook, PeekWithoutRemovalRunsTheStep) {
     }
     EXPECT_TRUE(HookSaw(200, 0));
     EXPECT_EQ(Received, "S");
+}
+
+// The record names the window; only the panel's, by class and title at the moment of the
+// sending, gets the messages.
+TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
+    const struct {
+        const wchar_t* className;
+        const wchar_t* title;
+        const char* received;
+    } cases[] = {
+        {edgewatch::kPanelClass, edgewatch::kPanelTitle, "SHSHS"},
+        {L"EdgeHookOtherClass", edgewatch::kPanelTitle, ""},
+        {edgewatch::kPanelClass, L"LumioPanel 2", ""},
+        {edgewatch::kPanelClass, L"Lumio", ""},
+    };
+    for (const auto& c : cases) {
+        const HWND named = CreateWindowExW(WS_EX_TOOLWINDOW, c.className, c.title, WS_POPUP, 0, -31, 100, 31, nullptr,
+                                           nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(named);
+        ASSERT_EQ(SetHook(named, 31), 1);
+        Received.clear();
+        ArriveAtRowZero(3);
+        EXPECT_EQ(Received, c.received) << testing::PrintToString(std::wstring(c.className)) << " "
+                                        << testing::PrintToString(std::wstring(c.title));
+        UnhookWindowsHookEx(static_cast<HHOOK>(LongToHandle(static_cast<LONG>(record_->HookHandle))));
+        DestroyWindow(named);
+    }
+}
+
+// A window of the panel's class and title whose thread handles nothing: each arrival and
+// departure waits on it for the bound at most, and so the thread's mouse messages are handled
+// that late at most.
+TEST_F(EdgeHook, APanelWindowThatNeverAnswersHoldsNoMessageLongerThanTheBound) {
+    const TStillWindow hung(edgewatch::kPanelClass, edgewatch::kPanelTitle);
+    ASSERT_TRUE(hung.Handle());
+    ASSERT_EQ(SetHook(hung.Handle(), 31), 1);
+    // Wine reports a message's time and the tick count in whole milliseconds, queued to handled.
+    constexpr DWORD kDeliveryMs = 20;
+    LongestMoveWait = 0;
+    ArriveAtRowZero(5);
+    EXPECT_LE(LongestMoveWait, edgewatch::kPanelAnswerMs + kDeliveryMs);
+    EXPECT_EQ(Received, "");
 }
 
 }  // namespace

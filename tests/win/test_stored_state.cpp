@@ -92,6 +92,7 @@ void PrintTo(const StoredStateCase& Case, std::ostream* Out) {
 
 class StoredStateTest : public CatalogTest, public testing::WithParamInterface<StoredStateCase> {
 public:
+    using CatalogTest::Buttons;
     using CatalogTest::form;
     using CatalogTest::In;
     using CatalogTest::resolve;
@@ -203,14 +204,33 @@ const StoredStateCase kCases[] = {
     {"FolderIsAFile",
      [](StoredStateTest& t) { t.StoreRaw(kSettingsPath, L"LnkDir", Text(t.WriteFile(L"file"))); }, nullptr,
      false, {}, {}},
-    // An empty folder lists whole: the order is pruned to its separators, as designed.
+    // A folder that lists none of the shortcuts that the order names keeps the order, as a missing
+    // one does: they take their places again when they come back.
     {"EmptyFolder",
      [](StoredStateTest& t) {
          const std::wstring empty = t.In(L"empty");
          CreateDirectoryW(empty.c_str(), nullptr);
          t.StoreRaw(kSettingsPath, L"LnkDir", Text(empty));
      },
-     nullptr, false, {}, {{L"1", Text(kSep)}}},
+     nullptr, false, {}, {}},
+    {"FolderEmptiedAndRebuilt", nullptr,
+     [](StoredStateTest& t) {
+         DeleteFileW(t.In(L"Alpha.lnk").c_str());
+         DeleteFileW(t.In(L"Beta.lnk").c_str());
+         t.form->N5Click(t.form->N5);
+         EXPECT_TRUE(t.Buttons().empty());
+     },
+     false, {}, {}},
+    // No folder chosen lists nothing (not the drive's root): the bar is empty with its hint.
+    {"NoFolderChosen", [](StoredStateTest& t) { t.StoreRaw(kSettingsPath, L"LnkDir", Text(L"")); },
+     [](StoredStateTest& t) {
+         for (const TBtndata& entry : t.form->BtnList) EXPECT_EQ(entry.Target, kSep);
+         EXPECT_TRUE(GetWindowLongW(t.form->EmptyBarHint->Handle(), GWL_STYLE) & WS_VISIBLE);
+     },
+     false, {}, {}},
+    // A folder with some of the order's shortcuts prunes the others.
+    {"OneShortcutGone", [](StoredStateTest& t) { DeleteFileW(t.In(L"Beta.lnk").c_str()); }, nullptr, false, {},
+     {{L"1", Text(kNotepad)}, {L"2", Text(kSep)}}},
     {"OrderNameNoNumber", [](StoredStateTest& t) { t.StoreRaw(kOrderPath, L"abc", Text(kRegedit)); },
      nullptr, false, {}, {}},
     {"OrderDataNoString", [](StoredStateTest& t) { t.StoreRaw(kOrderPath, L"4", Dword(7)); }, nullptr,
