@@ -43,9 +43,8 @@ void LoadGlyph(fw::TBitmap& Glyph, int Id) {
     GetObjectW(bitmap.get(), sizeof info, &info);
     Glyph.SetSize(info.bmWidth, info.bmHeight);
     fw::UniqueMemoryDC source(CreateCompatibleDC(Glyph.Canvas()));
-    HGDIOBJ previous = SelectObject(source.get(), bitmap.get());
+    const fw::SelectedObject selected(source.get(), bitmap.get());
     BitBlt(Glyph.Canvas(), 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
-    SelectObject(source.get(), previous);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/HotKey.h"
 #include "framework/GlobalHotKey.h"
+#include "framework/Handles.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ constexpr int kRoomTop = 166, kGap = 2;
 int WrappedHeight(HWND Static, const std::wstring& Text, int Width) {
     RECT r{0, 0, Width, 0};
     HDC dc = GetDC(Static);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Static, WM_GETFONT, 0, 0)));
-    DrawTextW(dc, Text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old);
+    {
+        const fw::SelectedObject selected(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Static, WM_GETFONT, 0, 0)));
+        DrawTextW(dc, Text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    }
     ReleaseDC(Static, dc);
     return r.bottom;
 }

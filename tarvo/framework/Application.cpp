@@ -46,7 +46,7 @@ void TApplication::Initialize() {
     handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                               0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!handle_) throw Exception(L"Cannot create the application window");
+    if (!handle_) ThrowLastError(L"CreateWindowExW", L"Cannot create the application window");
 }
 
 void TApplication::SetTitle(const std::wstring& ATitle) {

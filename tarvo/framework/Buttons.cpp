@@ -102,9 +102,8 @@ UniqueImageList MaskedImageList(HBITMAP glyph) {
     COLORREF transparent = CLR_NONE;
     {
         UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
-        HGDIOBJ old = SelectObject(dc.get(), copy.get());
+        const SelectedObject selected(dc.get(), copy.get());
         transparent = GetPixel(dc.get(), 0, info.bmHeight - 1);
-        SelectObject(dc.get(), old);
     }
     UniqueImageList images(ImageList_Create(info.bmWidth, info.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 0));
     if (!images || ImageList_AddMasked(images.get(), copy.get(), transparent) < 0) return nullptr;

@@ -37,19 +37,27 @@ TSpinEdit::~TSpinEdit() {
 
 void TSpinEdit::CreateWnd() {
     TEdit::CreateWnd();
+    const TRectI pair = TEdit::Bounds();  // the edit's window has the whole bounds so far
     DWORD style = WS_CHILD | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
     if (Visible()) style |= WS_VISIBLE;
     if (!Enabled()) style |= WS_DISABLED;
-    upDownWidth_ = GetSystemMetrics(SM_CXVSCROLL);
-    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, style, 0, 0, upDownWidth_, Height(),
+    const int upDownWidth = GetSystemMetrics(SM_CXVSCROLL);
+    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, style, 0, 0, upDownWidth, pair.Height,
                               GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!upDown_) throw Exception(L"Cannot create an up-down control");
+    if (!upDown_) ThrowLastError(L"CreateWindowExW", L"Cannot create an up-down control");
+    upDownWidth_ = upDownWidth;
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
     // The edit leaves the right part of the bounds to the up-down control.
     arranging_ = true;
-    SetWindowPos(Handle(), nullptr, Left(), Top(), std::max(0, Width() - upDownWidth_), Height(),
+    SetWindowPos(Handle(), nullptr, pair.Left, pair.Top, std::max(0, pair.Width - upDownWidth_), pair.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     arranging_ = false;
+}
+
+TRectI TSpinEdit::Bounds() const {
+    TRectI pair = TEdit::Bounds();
+    pair.Width += upDownWidth_;
+    return pair;
 }
 
 TSpinEdit::TRange TSpinEdit::Range() const {
@@ -107,13 +115,7 @@ bool TSpinEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)
             pos->cx = std::max(0, pos->cx - upDownWidth_);
         break;
     case WM_WINDOWPOSCHANGED:
-        if (upDown_) {
-            WINDOWPOS pair = *reinterpret_cast<const WINDOWPOS*>(LParam);
-            pair.cx += upDownWidth_;
-            const bool handled = TEdit::WndProc(Msg, WParam, reinterpret_cast<LPARAM>(&pair), Result);
-            PlaceUpDown();
-            return handled;
-        }
+        if (upDown_) PlaceUpDown();
         break;
     case WM_ENABLE:
         if (upDown_) EnableWindow(upDown_, static_cast<BOOL>(WParam));
@@ -188,7 +190,7 @@ void TPageControl::CreateParams(TCreateParams& Params) {
 void TPageControl::CreateWnd() {
     tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0,
                             Width(), Height(), Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!tabs_) throw Exception(L"Cannot create a tab control");
+    if (!tabs_) ThrowLastError(L"CreateWindowExW", L"Cannot create a tab control");
     SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
     LayOut();
 }

@@ -24,6 +24,8 @@ public:
     TSpinEdit(TComponent* AOwner, const TSpinEditArgs& Args);
     ~TSpinEdit() override;
 
+    // The edit's window and the up-down control's beside it.
+    TRectI Bounds() const override;
     // The step of one press of an arrow (at least 1).
     void SetIncrement(int32_t AValue);
     // The text's integer clamped to the range; a text that is no integer reads as MinValue.
@@ -47,7 +49,7 @@ private:
     void PlaceUpDown();
 
     HWND upDown_ = nullptr;
-    int upDownWidth_ = 0;
+    int upDownWidth_ = 0;  // 0 until the up-down control is made
     bool arranging_ = false;
 };
 

@@ -95,7 +95,7 @@ void RegisterWindowClass(const wchar_t* Name, WNDPROC Proc, HICON Icon) {
     wc.hIcon = Icon;
     wc.lpszClassName = Name;
     if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw Exception(L"Cannot register window class " + std::wstring(Name));
+        ThrowLastError(L"RegisterClassExW", L"Cannot register window class " + std::wstring(Name));
     registered.insert(Name);
 }
 
@@ -107,10 +107,8 @@ TForm* TControl::ParentForm() {
     return dynamic_cast<TForm*>(c);
 }
 
-void TControl::Join(const TPlacement& At) {
-    bounds_ = At.Bounds;
-    visible_ = At.Visible;
-    parent_ = At.Parent;
+void TControl::Join(TWinControl* AParent) {
+    parent_ = AParent;
     if (parent_) parent_->controls_.push_back(this);
 }
 
@@ -124,7 +122,28 @@ void TControl::Leave() {
 }
 
 RECT TControl::BoundsRect() const {
-    return {bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+    const TRectI b = Bounds();
+    return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+}
+
+void TControl::SetLeft(int v) {
+    const TRectI b = Bounds();
+    SetBounds(v, b.Top, b.Width, b.Height);
+}
+
+void TControl::SetTop(int v) {
+    const TRectI b = Bounds();
+    SetBounds(b.Left, v, b.Width, b.Height);
+}
+
+void TControl::SetWidth(int v) {
+    const TRectI b = Bounds();
+    SetBounds(b.Left, b.Top, v, b.Height);
+}
+
+void TControl::SetHeight(int v) {
+    const TRectI b = Bounds();
+    SetBounds(b.Left, b.Top, b.Width, v);
 }
 
 void TControl::PublishHint() {
@@ -144,8 +163,8 @@ void TControl::SetAlign(TAlign AAlign) {
 }
 
 void TControl::ScaleBy(int M, int D) {
-    SetBounds(MulDiv(bounds_.Left, M, D), MulDiv(bounds_.Top, M, D), MulDiv(bounds_.Width, M, D),
-              MulDiv(bounds_.Height, M, D));
+    const TRectI b = Bounds();
+    SetBounds(MulDiv(b.Left, M, D), MulDiv(b.Top, M, D), MulDiv(b.Width, M, D), MulDiv(b.Height, M, D));
 }
 
 bool TControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
@@ -243,6 +262,8 @@ TWinControl::~TWinControl() {
     ControlsById().erase(id_);
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
+    // Nor is it a windowless child's: the window's going reaches none of them.
+    host_.reset();
     Leave();
     if (handle_) DestroyWindow(handle_);
 }
@@ -263,14 +284,15 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 }
 
 void TWinControl::Place(const TPlacement& At, const std::wstring& Caption) {
-    Join(At);
+    Join(At.Parent);
     tabOrder_ = At.TabOrder;
     if (!Parent()) return;
     font_ = Parent()->font_;
     TCreateParams params;
     CreateParams(params);
     params.Caption = Caption;
-    CreateWindowFrom(params, Bounds());
+    if (At.Visible) params.Style |= WS_VISIBLE;
+    CreateWindowFrom(params, At.Bounds);
     CreateWnd();
     if (!Hint().empty()) PublishHint();
     if (tabOrder_ >= 0) Parent()->ApplyTabOrder();
@@ -295,20 +317,17 @@ RECT TWinControl::ScreenRect() const {
     return {origin.x, origin.y, origin.x + Width(), origin.y + Height()};
 }
 
-void TWinControl::CreateWindowFrom(TCreateParams& params, const TRectI& ABounds) {
-    bounds_ = ABounds;
+void TWinControl::CreateWindowFrom(const TCreateParams& params, const TRectI& ABounds) {
     const bool child = (params.Style & WS_CHILD) != 0;
-    if (child && Visible()) params.Style |= WS_VISIBLE;
-    if (!Enabled()) params.Style |= WS_DISABLED;
-    if (tabStop_) params.Style |= WS_TABSTOP;
+    const DWORD style = params.Style | (tabStop_ ? WS_TABSTOP : 0);
     const bool own = params.ClassName == nullptr;
     if (own) RegisterWindowClass(params.OwnClassName.c_str(), StaticWndProc);
     const wchar_t* className = own ? params.OwnClassName.c_str() : params.ClassName;
-    HWND wnd = CreateWindowExW(params.ExStyle, className, params.Caption.c_str(), params.Style, ABounds.Left,
+    HWND wnd = CreateWindowExW(params.ExStyle, className, params.Caption.c_str(), style, ABounds.Left,
                                ABounds.Top, ABounds.Width, ABounds.Height, params.WndParent,
                                child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
                                GetModuleHandleW(nullptr), this);
-    if (!wnd) throw Exception(L"Cannot create a window of class " + std::wstring(className));
+    if (!wnd) ThrowLastError(L"CreateWindowExW", L"Cannot create a window of class " + std::wstring(className));
     if (!own) {
         handle_ = wnd;
         ControlsByWindow()[wnd] = this;
@@ -379,15 +398,9 @@ bool TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Resul
         }
         Result = 1;
         return true;
-    case WM_WINDOWPOSCHANGED: {
-        const auto* pos = reinterpret_cast<const WINDOWPOS*>(LParam);
-        if (!(pos->flags & SWP_NOMOVE)) bounds_.Left = pos->x, bounds_.Top = pos->y;
-        if (!(pos->flags & SWP_NOSIZE)) {
-            bounds_.Width = pos->cx, bounds_.Height = pos->cy;
-            AlignChildren();
-        }
+    case WM_WINDOWPOSCHANGED:
+        if (!(reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_NOSIZE)) AlignChildren();
         return false;
-    }
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_DRAWITEM:
@@ -474,11 +487,19 @@ void TWinControl::SetColor(TColor AColor) {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const TRectI now = Bounds();
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    if (AWidth == Width() && AHeight == Height()) flags |= SWP_NOSIZE;
-    if (ALeft == Left() && ATop == Top()) flags |= SWP_NOMOVE;
-    bounds_ = {ALeft, ATop, AWidth, AHeight};
+    if (AWidth == now.Width && AHeight == now.Height) flags |= SWP_NOSIZE;
+    if (ALeft == now.Left && ATop == now.Top) flags |= SWP_NOMOVE;
     SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, flags);
+}
+
+TRectI TWinControl::Bounds() const {
+    RECT r{};
+    if (!handle_ || !GetWindowRect(handle_, &r)) return {};
+    if (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(HWND_DESKTOP, GetParent(handle_), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 RECT TWinControl::ClientRect() const {
@@ -513,13 +534,19 @@ void TWinControl::RefreshFont() {
 }
 
 void TWinControl::SetEnabled(bool AEnabled) {
-    enabled_ = AEnabled;
     EnableWindow(handle_, AEnabled);
 }
 
+bool TWinControl::Enabled() const {
+    return handle_ && IsWindowEnabled(handle_);
+}
+
 void TWinControl::SetVisible(bool AVisible) {
-    visible_ = AVisible;
-    if (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD) ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(handle_, AVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool TWinControl::Visible() const {
+    return handle_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE);
 }
 
 void TWinControl::SetTabStop(bool ATabStop) {
@@ -558,6 +585,14 @@ bool TWinControl::Focused() const {
     return handle_ && GetFocus() == handle_;
 }
 
+TGraphicControl* TWinControl::FocusedChild() const {
+    return host_ ? host_->Focused() : nullptr;
+}
+
+bool TWinControl::SelectNext(bool GoForward) {
+    return host_ && host_->SelectNext(GoForward);
+}
+
 void TWinControl::Invalidate() {
     InvalidateRect(handle_, nullptr, TRUE);
 }
@@ -591,7 +626,9 @@ TGraphicControl::~TGraphicControl() {
 }
 
 void TGraphicControl::Place(const TPlacement& At) {
-    Join(At);
+    bounds_ = At.Bounds;
+    visible_ = At.Visible;
+    Join(At.Parent);
     if (!Parent()) return;
     Parent()->Host().Add(*this);
     Invalidate();
@@ -614,6 +651,36 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     bounds_ = {ALeft, ATop, AWidth, AHeight};
     Invalidate();
     if (!Hint().empty()) PublishHint();
+}
+
+void TGraphicControl::SetEnabled(bool AEnabled) {
+    enabled_ = AEnabled;
+    if (!AEnabled && Parent() && Parent()->host_) Parent()->host_->Unfocus(*this);
+    Invalidate();
+}
+
+void TGraphicControl::SetVisible(bool AVisible) {
+    visible_ = AVisible;
+    if (!AVisible && Parent() && Parent()->host_) Parent()->host_->Unfocus(*this);
+    Invalidate();
+}
+
+void TGraphicControl::SetFocus() {
+    if (!CanFocus()) return;
+    Parent()->Host().Focus(this);
+    if (GetFocus() != Parent()->handle_) ::SetFocus(Parent()->handle_);
+}
+
+bool TGraphicControl::Focused() const {
+    return Parent() && Parent()->FocusedChild() == this && GetFocus() == Parent()->handle_;
+}
+
+void TGraphicControl::DoEnter() {
+    if (OnEnter) SafeCall([this] { OnEnter(this); });
+}
+
+void TGraphicControl::DoExit() {
+    if (OnExit) SafeCall([this] { OnExit(this); });
 }
 
 void TGraphicControl::Invalidate() {

@@ -1,8 +1,10 @@
 // Controls: a windowed control (TWinControl) has one window, its events dispatched through one
 // window procedure; a parent reflects the notifications of its children (WM_COMMAND, WM_NOTIFY,
-// WM_DRAWITEM, WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object. A
-// windowless control (TGraphicControl) has no window: the host of its parent's window paints it,
-// hands it the mouse and keeps its hint (framework/WindowlessHost.h).
+// WM_DRAWITEM, WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) to the child's object; its
+// bounds, enabled and visible state are read from the window and written to it. A windowless
+// control (TGraphicControl) has no window and keeps them itself: the host of its parent's window
+// paints it, hands it the mouse and the keys while it has the focus, and keeps its hint
+// (framework/WindowlessHost.h).
 #pragma once
 #include <windows.h>
 
@@ -20,6 +22,7 @@ namespace fw {
 
 class TControl;
 class TWinControl;
+class TGraphicControl;
 class TPopupMenu;
 class TForm;
 class TWindowlessHost;
@@ -43,8 +46,9 @@ struct TPlacement {
 };
 
 // What every control has: its owner and parent, its bounds in the parent's client area, whether
-// it is shown and enabled, its hint, cursor and menu, its mouse events. A control is windowed
-// (TWinControl) or windowless (TGraphicControl).
+// it is shown and enabled, its hint, cursor and menu, its mouse and focus events. A control is
+// windowed (TWinControl) or windowless (TGraphicControl); each keeps its bounds and state where
+// they are held (the window, or its own fields).
 class TControl : public TComponent {
 public:
     TWinControl* Parent() const { return parent_; }
@@ -52,22 +56,23 @@ public:
     TForm* ParentForm();
 
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) = 0;
-    TRectI Bounds() const { return bounds_; }
-    int Left() const { return bounds_.Left; }
-    int Top() const { return bounds_.Top; }
-    int Width() const { return bounds_.Width; }
-    int Height() const { return bounds_.Height; }
-    void SetLeft(int v) { SetBounds(v, bounds_.Top, bounds_.Width, bounds_.Height); }
-    void SetTop(int v) { SetBounds(bounds_.Left, v, bounds_.Width, bounds_.Height); }
-    void SetWidth(int v) { SetBounds(bounds_.Left, bounds_.Top, v, bounds_.Height); }
-    void SetHeight(int v) { SetBounds(bounds_.Left, bounds_.Top, bounds_.Width, v); }
+    // In the parent's client area; a form's on the screen.
+    virtual TRectI Bounds() const = 0;
+    int Left() const { return Bounds().Left; }
+    int Top() const { return Bounds().Top; }
+    int Width() const { return Bounds().Width; }
+    int Height() const { return Bounds().Height; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
 
     void SetAlign(TAlign AAlign);
 
     virtual void SetEnabled(bool AEnabled) = 0;
-    bool Enabled() const { return enabled_; }
+    virtual bool Enabled() const = 0;
     virtual void SetVisible(bool AVisible) = 0;
-    bool Visible() const { return visible_; }
+    virtual bool Visible() const = 0;
 
     void SetHint(const std::wstring& AHint);
     const std::wstring& Hint() const { return hint_; }
@@ -85,6 +90,10 @@ public:
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // The control took the keyboard focus, and lost it (for a windowed one: to another window
+    // of the same top-level window).
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
 
 protected:
     explicit TControl(TComponent* AOwner) : TComponent(AOwner) {}
@@ -96,8 +105,8 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
-    // Takes the bounds and the visibility of the placement and joins the parent's children.
-    void Join(const TPlacement& At);
+    // Joins the parent's children.
+    void Join(TWinControl* AParent);
     // Takes the hint from the form and leaves the parent's children.
     void Leave();
     // Where the control's hint belongs; without a window to show it: none.
@@ -119,18 +128,15 @@ private:
 
     TWinControl* parent_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
-    TRectI bounds_;
     TAlign align_ = TAlign::alNone;
     std::wstring hint_;
     TCursor cursor_ = TCursor::crDefault;
-    bool enabled_ = true;
-    bool visible_ = true;
     bool mouseInside_ = false;
 };
 
-// A control with a window of its own: the window's ID and procedure, its text, font and colour,
-// the keyboard focus and the tab order, and the children it shows (the windowless ones through
-// the window's host).
+// A control with a window of its own: the window's ID and procedure, its bounds, state, text,
+// font and colour, the keyboard focus and the tab order, and the children it shows (the
+// windowless ones through the window's host, which also keeps which of them has the focus).
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
@@ -144,6 +150,8 @@ public:
     int ControlId() const { return id_; }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // The window's rectangle: in its parent's client area for a child window, else on the screen.
+    TRectI Bounds() const override;
     // The window's client area, whose top left is (0, 0).
     RECT ClientRect() const;
     int ClientWidth() const { return ClientRect().right; }
@@ -157,13 +165,26 @@ public:
     const TFont& Font() const { return font_; }
     void SetColor(TColor AColor);
 
+    // Whether the window takes input (IsWindowEnabled: a modal loop's EnableWindow shows too).
     void SetEnabled(bool AEnabled) override;
+    bool Enabled() const override;
+    // Whether the window itself is shown (WS_VISIBLE, whatever its parent's state); shown
+    // without being activated.
     void SetVisible(bool AVisible) override;
+    bool Visible() const override;
 
     // Whether the Tab key stops at the control; the tab order is the order among its siblings.
     void SetTabStop(bool ATabStop);
     void SetFocus();
     bool Focused() const;
+
+    // The windowless child that has the keyboard focus while this window has it, and that gets
+    // it when the window takes the focus; null for none.
+    TGraphicControl* FocusedChild() const;
+    // Moves that focus to the next (or the previous) windowless child that stops tabs and can
+    // take the focus, in the order they were made, from the focused one (none: from the start or
+    // the end); at the last (the first) one it stays. Whether it moved.
+    bool SelectNext(bool GoForward);
 
     // Repaints the invalid parts of the window and its children at once.
     void Update() { RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
@@ -173,9 +194,6 @@ public:
 
     // A handler for one window message, dispatched by its number.
     void OnMessage(UINT Msg, std::function<void(TMessage&)> Handler);
-
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
 
     static TWinControl* FromHandle(HWND Wnd);
     static TWinControl* FromId(int Id);
@@ -207,7 +225,7 @@ protected:
     void Place(const TPlacement& At, const std::wstring& Caption = {});
     // Makes the window from the given parameters at the given bounds (a form's constructor calls
     // it directly).
-    void CreateWindowFrom(TCreateParams& Params, const TRectI& ABounds);
+    void CreateWindowFrom(const TCreateParams& Params, const TRectI& ABounds);
     HFONT FontHandle() const { return fontHandle_.get(); }
     HBRUSH ColorBrush();
 
@@ -234,14 +252,15 @@ private:
     TFontHandle fontHandle_;
     TColor color_;
     UniqueBrush colorBrush_;
-    bool tabStop_ = false;
+    bool tabStop_ = false;  // for the window's creation; the window holds it from then on
     int tabOrder_ = -1;
     std::unordered_map<UINT, std::function<void(TMessage&)>> messageHandlers_;
 };
 
 // A control without a window of its own: its parent's window shows it, hands it the mouse over
 // its area (or all of it while it holds the mouse), tracks the pointer's entering and leaving,
-// and keeps its hint as an area of that window.
+// hands it the keys while it has the focus, and keeps its hint as an area of that window. It
+// keeps its bounds and state itself: no window holds them.
 class TGraphicControl : public TControl {
 public:
     ~TGraphicControl() override;
@@ -251,24 +270,53 @@ public:
     // No window, no text: what it shows it paints.
     std::wstring Text() const { return {}; }
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    // Both change only how the parent's window paints it.
-    void SetEnabled(bool AEnabled) override { enabled_ = AEnabled, Invalidate(); }
-    void SetVisible(bool AVisible) override { visible_ = AVisible, Invalidate(); }
+    TRectI Bounds() const override { return bounds_; }
+    // Both change only how the parent's window paints it and hands it input; a control that
+    // is disabled or hidden loses the focus.
+    void SetEnabled(bool AEnabled) override;
+    bool Enabled() const override { return enabled_; }
+    void SetVisible(bool AVisible) override;
+    bool Visible() const override { return visible_; }
     // Repaints the invalid parts of the parent's window at once.
     void Update() {
         if (Parent()) Parent()->Update();
     }
     void Invalidate();
 
+    // The keyboard focus: the control becomes the focused windowless child of its parent's
+    // window, and the window takes the focus if it has not got it. The keys that reach the
+    // window then come to the control's WndProc first (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN,
+    // WM_SYSKEYUP, WM_CHAR); those it leaves go on to the window's own handling. Only a shown,
+    // enabled control takes it.
+    void SetFocus();
+    // It has the focus: it is the focused child and the parent's window has the focus.
+    bool Focused() const;
+    bool CanFocus() const { return Parent() && visible_ && enabled_; }
+    // Whether SelectNext stops at it (off by default).
+    void SetTabStop(bool ATabStop) { tabStop_ = ATabStop; }
+    bool TabStop() const { return tabStop_; }
+
 protected:
     explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
     THintTool HintTool() const override;
-    // Puts the control at its place in its parent's window.
+    // Takes the bounds and the visibility of the placement and its place in its parent's window.
     void Place(const TPlacement& At);
     // The mouse held from a press to its release: the parent's window holds the capture for it.
     void SetMouseCapture();
     void ReleaseMouseCapture();
     bool HasMouseCapture() const;
+    // The control took the keyboard focus, and lost it (to a sibling, or as the window lost it);
+    // they raise OnEnter and OnExit.
+    virtual void DoEnter();
+    virtual void DoExit();
+
+private:
+    friend class TWindowlessHost;
+
+    TRectI bounds_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool tabStop_ = false;
 };
 
 // Registers a window class of the framework once per process; throws on failure.

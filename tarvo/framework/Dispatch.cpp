@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "text/ErrorText.h"
 #include "framework/Application.h"
@@ -18,6 +19,10 @@ std::wstring Widen(const char* text) {
 }
 
 }  // namespace
+
+void ThrowLastError(const wchar_t* call, std::wstring message) {
+    throw Exception(std::move(message), call, GetLastError());
+}
 
 void HandleException() noexcept {
     std::wstring message;

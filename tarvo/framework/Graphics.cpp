@@ -33,13 +33,8 @@ int ScreenPixelsPerInch() {
     return GetDeviceCaps(dc.get(), LOGPIXELSY);
 }
 
-TBitmap::~TBitmap() {
-    Release();
-}
-
 void TBitmap::Release() {
-    if (dc_ && previous_) SelectObject(dc_.get(), previous_);
-    previous_ = nullptr;
+    selected_.reset();
     dc_.reset();
     bitmap_.reset();
 }
@@ -65,7 +60,7 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         return;
     }
     std::memset(bits, 0xFF, static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);  // white
-    previous_ = SelectObject(dc_.get(), bitmap_.get());
+    selected_.emplace(dc_.get(), bitmap_.get());
 }
 
 }  // namespace fw

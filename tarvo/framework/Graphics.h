@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -43,7 +44,6 @@ int ScreenPixelsPerInch();
 class TBitmap {
 public:
     TBitmap() = default;
-    ~TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
@@ -66,7 +66,7 @@ private:
     int height_ = 0;
     UniqueBitmap bitmap_;
     UniqueMemoryDC dc_;
-    HGDIOBJ previous_ = nullptr;  // the memory DC's own bitmap, selected back before it goes
+    std::optional<SelectedObject> selected_;  // the bitmap in dc_, until either goes
 };
 
 }  // namespace fw

@@ -1,8 +1,11 @@
-// Owning wrappers for the Windows handles that the framework creates.
+// Owning wrappers for the Windows handles that the framework creates, and owners of what a scope
+// sets up and must undo: a selection into a device context, COM and OLE on the thread, a window
+// registered as a drop target.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+#include <ole2.h>
 #include <shlobj.h>
 
 #include <memory>
@@ -20,6 +23,7 @@ inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
 inline void CloseFind(HANDLE h) {
     if (h != INVALID_HANDLE_VALUE) FindClose(h);
 }
+inline void CloseChangeNotification(HANDLE h) { FindCloseChangeNotification(h); }
 
 template <class H, auto Close>
 struct HandleCloser {
@@ -40,6 +44,24 @@ using UniqueMemoryDC = UniqueHandleOf<HDC, DeleteMemoryDC>;
 using UniqueImageList = UniqueHandleOf<HIMAGELIST, DestroyImageList>;
 using UniqueIdList = UniqueHandleOf<PIDLIST_ABSOLUTE, FreeIdList>;
 using UniqueKernelHandle = UniqueHandleOf<HANDLE, CloseKernelHandle>;
+// A folder's change notification (FindFirstChangeNotification); null for none.
+using UniqueChangeNotification = UniqueHandleOf<HANDLE, CloseChangeNotification>;
+
+// An object (bitmap, font, brush, pen) selected into a device context for a scope; the object
+// it replaced is selected back when the scope ends, before the context goes.
+class SelectedObject {
+public:
+    SelectedObject(HDC DC, HGDIOBJ Object) : dc_(DC), previous_(SelectObject(DC, Object)) {}
+    ~SelectedObject() {
+        if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
 
 // A screen device context for the duration of a scope.
 class ScreenDC {
@@ -84,6 +106,44 @@ public:
 
 private:
     bool initialised_;
+};
+
+// OLE on this thread for a scope (drag and drop needs it), in a single-threaded apartment; nests
+// with any earlier initialisation and undoes only its own.
+class OleScope {
+public:
+    OleScope() : initialised_(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~OleScope() {
+        if (initialised_) OleUninitialize();
+    }
+    OleScope(const OleScope&) = delete;
+    OleScope& operator=(const OleScope&) = delete;
+    bool Initialised() const { return initialised_; }
+
+private:
+    bool initialised_;
+};
+
+// A window registered as an OLE drop target for a scope, with OLE on the thread for as long; the
+// registration holds its own reference to the target. Result says whether the window takes
+// drops: S_OK, or why not (the OLE initialisation's failure or RegisterDragDrop's, such as
+// DRAGDROP_E_ALREADYREGISTERED). Only a registration made here is revoked.
+class DropRegistration {
+public:
+    DropRegistration(HWND Wnd, IDropTarget* Target)
+        : wnd_(Wnd), result_(ole_.Initialised() ? RegisterDragDrop(Wnd, Target) : CO_E_NOTINITIALIZED) {}
+    ~DropRegistration() {
+        if (Registered()) RevokeDragDrop(wnd_);
+    }
+    DropRegistration(const DropRegistration&) = delete;
+    DropRegistration& operator=(const DropRegistration&) = delete;
+    HRESULT Result() const { return result_; }
+    bool Registered() const { return SUCCEEDED(result_); }
+
+private:
+    OleScope ole_;  // first: up before the registration and down after its revocation
+    HWND wnd_;
+    HRESULT result_;
 };
 
 // A COM interface pointer that is released when it goes.

@@ -14,7 +14,8 @@ namespace {
 
 [[noreturn]] void Fail(const wchar_t* step, HRESULT hr) {
     throw Exception(std::wstring(L"The picture cannot be decoded: ") + step + L" failed with 0x" +
-                    text::HexText(static_cast<uint32_t>(hr), 8));
+                        text::HexText(static_cast<uint32_t>(hr), 8),
+                    step, static_cast<uint32_t>(hr));
 }
 
 void Check(HRESULT hr, const wchar_t* step) {
@@ -27,7 +28,7 @@ TPicture::TPicture(UniqueBitmap Bitmap, int Width, int Height)
     : bitmap_(std::move(Bitmap)), width_(Width), height_(Height) {}
 
 TPicture TPicture::FromMemory(const void* Data, size_t Size) {
-    if (Size > MAXDWORD) Fail(L"reading", E_INVALIDARG);
+    if (Size > MAXDWORD) Fail(L"InitializeFromMemory", E_INVALIDARG);  // its size is a DWORD
     const ComScope com;
     ComPtr<IWICImagingFactory> factory;
     Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -82,10 +83,9 @@ TPicture TPicture::FromResource(HMODULE Module, int RcdataId) {
 
 void TPicture::Draw(HDC Dc, int X, int Y) const {
     const UniqueMemoryDC source(CreateCompatibleDC(Dc));
-    const HGDIOBJ previous = SelectObject(source.get(), bitmap_.get());
+    const SelectedObject selected(source.get(), bitmap_.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, blend);
-    SelectObject(source.get(), previous);
 }
 
 }  // namespace fw

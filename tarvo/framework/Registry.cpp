@@ -8,28 +8,39 @@ namespace fw {
 
 namespace {
 
-[[noreturn]] void ThrowGetDataFailed(const std::wstring& name) {
-    throw Exception(L"Failed to get data for '" + name + L"'");
+// With ERROR_SUCCESS the call read the data, but they do not fit.
+[[noreturn]] void ThrowGetDataFailed(const std::wstring& name, LSTATUS status) {
+    std::wstring message = L"Failed to get data for '" + name + L"'";
+    if (status == ERROR_SUCCESS) throw Exception(std::move(message));
+    throw Exception(std::move(message), L"RegQueryValueExW", static_cast<uint32_t>(status));
 }
 
+// The value was read, but is not of the type asked for: no call failed.
 [[noreturn]] void ThrowInvalidDataType(const std::wstring& name) {
     throw Exception(L"Invalid data type for '" + name + L"'");
 }
 
-[[noreturn]] void ThrowSetDataFailed(const std::wstring& name) {
-    throw Exception(L"Failed to set data for '" + name + L"'");
+[[noreturn]] void ThrowOpenFailed(const wchar_t* call, const std::wstring& path, LSTATUS status) {
+    throw Exception(L"Cannot open the registry key '" + path + L"'", call, static_cast<uint32_t>(status));
+}
+
+// A key or a parent of it that does not exist.
+bool Missing(LSTATUS status) {
+    return status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND;
 }
 
 std::optional<TRegistryKey> OpenExisting(HKEY root, const std::wstring& path, REGSAM access) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, path.c_str(), 0, access, &key) != ERROR_SUCCESS) return std::nullopt;
-    return TRegistryKey(key);
+    const LSTATUS status = RegOpenKeyExW(root, path.c_str(), 0, access, &key);
+    if (status == ERROR_SUCCESS) return TRegistryKey(key);
+    if (Missing(status)) return std::nullopt;
+    ThrowOpenFailed(L"RegOpenKeyExW", path, status);
 }
 
 void SetValue(HKEY key, const std::wstring& name, DWORD type, const void* data, DWORD size) {
-    if (RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
-        ERROR_SUCCESS)
-        ThrowSetDataFailed(name);
+    const LSTATUS status = RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    if (status != ERROR_SUCCESS)
+        throw Exception(L"Failed to set data for '" + name + L"'", L"RegSetValueExW", static_cast<uint32_t>(status));
 }
 
 }  // namespace
@@ -57,11 +68,11 @@ std::optional<TRegistryKey> TRegistryKey::Open(HKEY root, const std::wstring& pa
     return OpenExisting(root, path, KEY_ALL_ACCESS);
 }
 
-std::optional<TRegistryKey> TRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path) {
+TRegistryKey TRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return std::nullopt;
+    const LSTATUS status = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                           KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) ThrowOpenFailed(L"RegCreateKeyExW", path, status);
     return TRegistryKey(key);
 }
 
@@ -79,11 +90,11 @@ int32_t TRegistryKey::ReadInteger(const std::wstring& name) const {
     DWORD value = 0;
     DWORD size = sizeof value;
     // Data longer than a DWORD fails here with ERROR_MORE_DATA, whatever its type.
-    if (RegQueryValueExW(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                         &size) != ERROR_SUCCESS)
-        ThrowGetDataFailed(name);
+    const LSTATUS status =
+        RegQueryValueExW(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    if (status != ERROR_SUCCESS) ThrowGetDataFailed(name, status);
     if (type != REG_DWORD) ThrowInvalidDataType(name);
-    if (size != sizeof value) ThrowGetDataFailed(name);
+    if (size != sizeof value) ThrowGetDataFailed(name, status);
     return static_cast<int32_t>(value);
 }
 
@@ -93,8 +104,8 @@ std::wstring TRegistryKey::ReadString(const std::wstring& name) const {
     LSTATUS status;
     do {
         DWORD size = 0;
-        if (RegQueryValueExW(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-            ThrowGetDataFailed(name);
+        status = RegQueryValueExW(key_, name.c_str(), nullptr, &type, nullptr, &size);
+        if (status != ERROR_SUCCESS) ThrowGetDataFailed(name, status);
         if (type != REG_SZ && type != REG_EXPAND_SZ) ThrowInvalidDataType(name);
         // Room for an odd byte count; the stored data need not end with a zero.
         text.assign((size + 1) / sizeof(wchar_t), L'\0');
@@ -102,7 +113,7 @@ std::wstring TRegistryKey::ReadString(const std::wstring& name) const {
                                   reinterpret_cast<BYTE*>(text.data()), &size);
         // The value can grow between the two calls; then ask again.
     } while (status == ERROR_MORE_DATA);
-    if (status != ERROR_SUCCESS) ThrowGetDataFailed(name);
+    if (status != ERROR_SUCCESS) ThrowGetDataFailed(name, status);
     if (type != REG_SZ && type != REG_EXPAND_SZ) ThrowInvalidDataType(name);
     const size_t zero = text.find(L'\0');
     if (zero != std::wstring::npos) text.resize(zero);

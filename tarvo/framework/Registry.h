@@ -12,7 +12,10 @@ namespace fw {
 // Owns one open key handle and closes it when it goes. Reads and writes throw fw::Exception
 // with the value's name: "Failed to get data for '…'" when the stored data does not fit the
 // expected size, "Invalid data type for '…'" when it has another type, and "Failed to set data
-// for '…'" when a write fails.
+// for '…'" when a write fails; with the call's name and code when a call failed. A key that
+// cannot be opened for another reason than that it does not exist (ERROR_ACCESS_DENIED: it
+// may not be opened so) throws fw::Exception "Cannot open the registry key '…'" with the path,
+// the call's name and its code.
 class TRegistryKey {
 public:
     // Takes ownership of an open key handle.
@@ -23,12 +26,12 @@ public:
     TRegistryKey& operator=(const TRegistryKey&) = delete;
     ~TRegistryKey();
 
-    // `path` below `root` for reading only; nothing when it does not exist or may not be read.
+    // `path` below `root` for reading only; none when it or a parent does not exist.
     static std::optional<TRegistryKey> OpenReadOnly(HKEY root, const std::wstring& path);
-    // `path` below `root` with full access, without creating it.
+    // `path` below `root` with full access, without creating it; none when it does not exist.
     static std::optional<TRegistryKey> Open(HKEY root, const std::wstring& path);
     // `path` below `root` with full access, created together with any missing parents.
-    static std::optional<TRegistryKey> OpenOrCreate(HKEY root, const std::wstring& path);
+    static TRegistryKey OpenOrCreate(HKEY root, const std::wstring& path);
 
     HKEY Handle() const noexcept { return key_; }
 

@@ -113,6 +113,16 @@ void TSpeedButton::MouseLeave() {
     if (flat_) Invalidate();
 }
 
+void TSpeedButton::DoEnter() {
+    Invalidate();
+    TGraphicControl::DoEnter();
+}
+
+void TSpeedButton::DoExit() {
+    Invalidate();
+    TGraphicControl::DoExit();
+}
+
 void TSpeedButton::Paint(HDC DC, const RECT& Client) {
     RECT face = Client;
     const bool down = Down();
@@ -124,7 +134,7 @@ void TSpeedButton::Paint(HDC DC, const RECT& Client) {
         DrawEdge(DC, &face, BDR_RAISEDINNER, BF_RECT);
     }
     // Between the frame and the glyph.
-    if (focusMark_) {
+    if (FocusMark()) {
         RECT mark = Client;
         InflateRect(&mark, -2, -2);
         DrawFocusRect(DC, &mark);

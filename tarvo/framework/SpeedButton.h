@@ -1,4 +1,4 @@
-// A button that shows a glyph, flat or raised, and takes no focus.
+// A button that shows a glyph, flat or raised, and the mark of the keyboard focus.
 #pragma once
 #include "framework/Controls.h"
 #include "framework/Graphics.h"
@@ -22,7 +22,9 @@ struct TSpeedButtonArgs {
 // A windowless control, painted by its parent: it holds the mouse from a button's press to its
 // release, so the release reaches it wherever the pointer is; it is drawn down while the left
 // button is held over it, and a left press released over it is a click (OnClick, after
-// OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent.
+// OnMouseUp). The glyph is centred, with the colour of its bottom-left pixel transparent. A
+// click does not take the keyboard focus; SetFocus gives it, and the button then draws the mark
+// of it and leaves the keys to its parent's window (a derived class may take them in WndProc).
 class TSpeedButton : public TGraphicControl {
 public:
     TSpeedButton(TComponent* AOwner, const TSpeedButtonArgs& Args);
@@ -49,9 +51,10 @@ public:
     // Whether the pointer is over it.
     bool Hot() const { return MouseInside(); }
 
-    // The mark of the keyboard focus, which the button does not take itself: its owner moves it.
+    // The mark of the keyboard focus, drawn while the button has the focus (Focused), or while
+    // its owner shows it here for a focus that the owner keeps itself.
     void SetFocusMark(bool AShown);
-    bool FocusMark() const { return focusMark_; }
+    bool FocusMark() const { return focusMark_ || Focused(); }
 
     // The mouse was taken from the button between a press and its release (another window
     // took it, or it was let go): no mouse-up follows.
@@ -62,6 +65,8 @@ protected:
     void Paint(HDC DC, const RECT& Client) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    void DoEnter() override;
+    void DoExit() override;
 
 private:
     bool PointerOver() const;

@@ -43,10 +43,11 @@ void TStaticText::FitToText() {
     const std::wstring text = Text();
     RECT r{0, 0, 0, 0};
     HDC dc = GetDC(Handle());
-    HGDIOBJ old = SelectObject(dc, FontHandle());
-    // An empty text keeps the height of a line.
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, old);
+    {
+        const SelectedObject selected(dc, FontHandle());
+        // An empty text keeps the height of a line.
+        DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    }
     ReleaseDC(Handle(), dc);
     SetBounds(Left(), Top(), text.empty() ? 0 : r.right, r.bottom);
 }
@@ -283,14 +284,13 @@ void TComboBox::DrawItem(const DRAWITEMSTRUCT& Item) {
     FillRect(Item.hDC, &r, GetSysColorBrush(back));
     const int index = static_cast<int>(Item.itemID);
     if (index >= 0 && index < Items.Count()) {
-        HGDIOBJ oldFont = SelectObject(Item.hDC, FontHandle());
+        const SelectedObject font(Item.hDC, FontHandle());
         SetBkMode(Item.hDC, TRANSPARENT);
         SetTextColor(Item.hDC, disabled   ? GetSysColor(COLOR_GRAYTEXT)
                                : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                                           : Font().Color);
         r.left += 2;
         DrawTextW(Item.hDC, Items.Strings(index).c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        SelectObject(Item.hDC, oldFont);
     }
     if ((Item.itemState & ODS_FOCUS) && !(Item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(Item.hDC, &Item.rcItem);
 }

@@ -14,7 +14,7 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     RegisterWindowClass(kTimerClass, WindowProc);
     window_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    if (!window_) throw Exception(L"Cannot create the timer window");
+    if (!window_) ThrowLastError(L"CreateWindowExW", L"Cannot create the timer window");
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     UpdateTimer();
 }
@@ -53,7 +53,7 @@ void TTimer::UpdateTimer() {
     if (!enabled_ || interval_ == 0) return;
     // Each start has an ID of its own, so a tick of an earlier start is told apart.
     ++timerId_;
-    if (!SetTimer(window_, timerId_, interval_, nullptr)) throw Exception(L"Not enough timers available");
+    if (!SetTimer(window_, timerId_, interval_, nullptr)) ThrowLastError(L"SetTimer", L"Not enough timers available");
     running_ = true;
 }
 

@@ -125,9 +125,11 @@ public:
     std::vector<fw::TSpeedButton*> StripButtons() const;
     // The strip's accessible object, with a reference for the caller (WM_GETOBJECT answers it).
     IAccessible* StripAccessible() { return accessible_.Object(); }
-    // The bar's drop target, registered when the bar first comes into view (before, no drag can
-    // reach it); null until then.
+    // The bar's drop target, made and registered when the bar first comes into view (before, no
+    // drag can reach it); null until then. A registration that failed is not tried again: the
+    // bar goes on without drops, and says nothing.
     IDropTarget* DropTarget() const { return dropTarget_.get(); }
+    bool TakesDrops() const { return dropRegistration_ && dropRegistration_->Registered(); }
 
 private:
     core::TRevealState RevealState() const;
@@ -164,7 +166,7 @@ private:
     void MoveEntry(int32_t From, int32_t Gap);
     void ShowDragMark(int32_t Gap);
     // Takes drops from the shell (MainDrop.cpp): OLE initialised on the thread and the target
-    // registered, both undone when the window goes.
+    // registered, both undone when the form goes.
     void MakeDropTarget();
     void DragOverBar(POINT At);
     void DragEnded();
@@ -265,6 +267,7 @@ private:
 
     std::unique_ptr<TFolderWatch> folderWatch_;
     fw::ComPtr<IDropTarget> dropTarget_;
+    std::optional<fw::DropRegistration> dropRegistration_;  // after the target: revoked before it goes
     bool dragOverBar_ = false;  // a drag with files is over the bar
     std::vector<std::wstring> dropped_;  // the files of the last drop, till they are added
     POINT droppedAt_{};

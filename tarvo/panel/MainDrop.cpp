@@ -108,9 +108,9 @@ std::vector<std::wstring> TMainFrm::DroppedPaths(IDataObject* Data) {
 }
 
 void TMainFrm::MakeDropTarget() {
-    if (FAILED(OleInitialize(nullptr))) return;
     *dropTarget_.put() = new TDropTarget(*this);  // its first reference
-    RegisterDragDrop(Handle(), dropTarget_.get());
+    dropRegistration_.emplace(Handle(), dropTarget_.get());
+    if (!dropRegistration_->Registered()) return;
     OnMessage(WM_ADDDROPPED, [this](fw::TMessage&) { AddDroppedFiles(std::exchange(dropped_, {}), droppedAt_); });
 }
 

@@ -73,7 +73,7 @@ void TMainFrm::WMHotKey(fw::TMessage& Message) {
     }
     SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
     // Under a modal dialog (About) the bar takes no input.
-    if (IsWindowEnabled(Handle())) TakeKeyboard();
+    if (Enabled()) TakeKeyboard();
 }
 
 void TMainFrm::TakeKeyboard() {

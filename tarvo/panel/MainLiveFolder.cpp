@@ -47,7 +47,7 @@ bool TMainFrm::LiveRebuildMustWait() const {
         return true;
     // A modal window (a dialog, a message box) has disabled its owner: the bar or the
     // application's window.
-    return !IsWindowEnabled(Handle()) || !IsWindowEnabled(fw::Application->Handle());
+    return !Enabled() || !IsWindowEnabled(fw::Application->Handle());
 }
 
 void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {

@@ -75,10 +75,6 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 TMainFrm::~TMainFrm() {
     // The strip lets the keyboard go while the whole panel is there to hear of it.
     if (GetFocus() == BtnsPanel->Handle()) ::SetFocus(nullptr);
-    if (dropTarget_) {
-        RevokeDragDrop(Handle());
-        OleUninitialize();
-    }
 }
 
 void TMainFrm::FormCreate(fw::TObject*) {

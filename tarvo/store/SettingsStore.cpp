@@ -39,8 +39,21 @@ void Changing(const Location& at) {
     if (at.BeforeChange) at.BeforeChange();
 }
 
+// The key that `open` (one of TRegistryKey's) opens; a key that cannot be opened, because it may
+// not be or for any other reason, is passed over as one that does not exist: the load keeps its
+// defaults, the save leaves that part of the registry as it is.
+template <class Opened>
+std::optional<TRegistryKey> OpenOrPassOver(Opened (*open)(HKEY, const std::wstring&), HKEY root,
+                                           const std::wstring& path) {
+    try {
+        return open(root, path);
+    } catch (const fw::Exception&) {
+        return std::nullopt;
+    }
+}
+
 bool SubkeyExists(const TRegistryKey& key, const wchar_t* name) {
-    return TRegistryKey::OpenReadOnly(key.Handle(), name).has_value();
+    return OpenOrPassOver(TRegistryKey::OpenReadOnly, key.Handle(), name).has_value();
 }
 
 // Whether the Run key's value names the program, bare or in quotes, with letter case compared
@@ -91,7 +104,7 @@ void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, 
     }
     {
         Changing(at);
-        auto staged = TRegistryKey::OpenOrCreate(settingsKey.Handle(), kOrderBeingWritten);
+        auto staged = OpenOrPassOver(TRegistryKey::OpenOrCreate, settingsKey.Handle(), kOrderBeingWritten);
         if (!staged) return;
         // In list order, so of two equal Orders the later entry's value stays.
         for (const OrderValue& value : order) {
@@ -107,14 +120,15 @@ void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, 
 // The key that holds the stored order for reading: the new order of a replacement that was cut
 // short once that order was complete, else "Buttons"; none when neither exists.
 std::optional<TRegistryKey> OpenStoredOrder(const Location& at) {
-    const auto settingsKey = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
+    const auto settingsKey = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.UserRoot, kSettingsKey);
     if (!settingsKey) return std::nullopt;
-    if (auto written = TRegistryKey::OpenReadOnly(settingsKey->Handle(), kOrderWritten)) return written;
-    return TRegistryKey::OpenReadOnly(settingsKey->Handle(), kButtonsKey);
+    if (auto written = OpenOrPassOver(TRegistryKey::OpenReadOnly, settingsKey->Handle(), kOrderWritten))
+        return written;
+    return OpenOrPassOver(TRegistryKey::OpenReadOnly, settingsKey->Handle(), kButtonsKey);
 }
 
 void SaveAutoStart(bool autoStart, const Location& at) {
-    auto run = TRegistryKey::Open(at.MachineRoot, kRunKey);
+    auto run = OpenOrPassOver(TRegistryKey::Open, at.MachineRoot, kRunKey);
     if (!run) return;
     if (autoStart) {
         Changing(at);
@@ -151,13 +165,13 @@ Location ProgramLocation() {
 void LoadSettings(core::TPanelSettings& settings, const Location& at) {
     core::ResetSettings(settings);
     {
-        const auto key = TRegistryKey::OpenReadOnly(at.UserRoot, kSettingsKey);
+        const auto key = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.UserRoot, kSettingsKey);
         if (!key) return;
         LoadValues(*key, settings);
     }
     settings.BtnAlign = core::ClampBtnAlign(settings.BtnAlign);
     settings.AutoStart = false;
-    if (const auto run = TRegistryKey::OpenReadOnly(at.MachineRoot, kRunKey))
+    if (const auto run = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.MachineRoot, kRunKey))
         settings.AutoStart = RunValueNamesProgram(*run, at.ProgramPath);
 }
 
@@ -165,7 +179,7 @@ void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<
                   const Location& at) {
     {
         Changing(at);
-        auto key = TRegistryKey::OpenOrCreate(at.UserRoot, kSettingsKey);
+        auto key = OpenOrPassOver(TRegistryKey::OpenOrCreate, at.UserRoot, kSettingsKey);
         if (!key) return;
         SaveValues(*key, settings, at);
         if (order) ReplaceOrder(*key, *order, at);

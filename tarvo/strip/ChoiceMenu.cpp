@@ -13,11 +13,10 @@ fw::UniqueBitmap MenuPicture(HICON Icon) {
     fw::UniqueMemoryDC dc(CreateCompatibleDC(screen));
     ReleaseDC(nullptr, screen);
     if (!bitmap || !dc) return bitmap;
-    const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
+    const fw::SelectedObject selected(dc.get(), bitmap.get());
     const RECT all{0, 0, side, side};
     FillRect(dc.get(), &all, GetSysColorBrush(COLOR_MENU));
     DrawIconEx(dc.get(), 0, 0, Icon, side, side, 0, nullptr, DI_NORMAL);
-    SelectObject(dc.get(), previous);
     return bitmap;
 }
 

@@ -45,12 +45,11 @@ void TMainFrm::PlaceChevron() {
         font.Height = -m.GlyphSide;
         font.Style.Bold = true;
         const fw::TFontHandle handle = fw::FontHandleFor(font);
-        const HGDIOBJ previous = SelectObject(glyph.Canvas(), handle.get());
+        const fw::SelectedObject selected(glyph.Canvas(), handle.get());
         SetBkMode(glyph.Canvas(), TRANSPARENT);
         SetTextColor(glyph.Canvas(), GetSysColor(COLOR_BTNTEXT));
         RECT all{0, 0, m.GlyphSide, m.GlyphSide - 1};
         DrawTextW(glyph.Canvas(), L"»", 1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(glyph.Canvas(), previous);
     }
     OverflowBtn->SetBounds(core::SlotLeft(chevronSlot_, m), m.ButtonTop, m.Pitch, m.Pitch);
     OverflowBtn->SetFlat(FlatBtns);

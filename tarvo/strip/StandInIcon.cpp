@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/StandInIcon.h"
+#include "framework/Handles.h"
 #include "framework/Shell.h"
 
 namespace {
@@ -19,15 +20,13 @@ bool DrawsOn(HICON Icon, COLORREF Ground) {
     fw::UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     fw::UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
     if (!bitmap || !dc) return true;
-    const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
+    const fw::SelectedObject selected(dc.get(), bitmap.get());
     const uint32_t ground = (GetRValue(Ground) << 16) | (GetGValue(Ground) << 8) | GetBValue(Ground);
     auto* pixels = static_cast<uint32_t*>(bits);
     std::fill(pixels, pixels + side * side, ground);
     DrawIconEx(dc.get(), 0, 0, Icon, side, side, 0, nullptr, DI_NORMAL);
     GdiFlush();
-    const bool drawn = std::any_of(pixels, pixels + side * side, [&](uint32_t p) { return (p & 0xFFFFFF) != ground; });
-    SelectObject(dc.get(), previous);
-    return drawn;
+    return std::any_of(pixels, pixels + side * side, [&](uint32_t p) { return (p & 0xFFFFFF) != ground; });
 }
 
 }  // namespace

@@ -32,21 +32,20 @@ TFolderWatch::~TFolderWatch() {
 }
 
 void TFolderWatch::Stop() {
-    if (change_ == INVALID_HANDLE_VALUE) return;
-    if (fw::Application) fw::Application->StopWaitingFor(change_);
-    FindCloseChangeNotification(change_);
-    change_ = INVALID_HANDLE_VALUE;
+    if (!change_) return;
+    if (fw::Application) fw::Application->StopWaitingFor(change_.get());
+    change_.reset();
 }
 
-void TFolderWatch::Follow(const std::wstring& Folder) {
-    const bool present = !Folder.empty() && IsFolder(Folder);
-    if (Folder == folder_ && present == watchesFolder_ && (change_ != INVALID_HANDLE_VALUE || Folder.empty()))
+void TFolderWatch::Follow(const std::wstring& AFolder) {
+    const bool present = !AFolder.empty() && IsFolder(AFolder);
+    if (AFolder == folder_ && present == watchesFolder_ && (change_ || AFolder.empty()))
         return;
     Stop();
-    folder_ = Folder;
+    folder_ = AFolder;
     watchesFolder_ = present;
-    if (Folder.empty()) return;
-    std::wstring watched = Folder;
+    if (AFolder.empty()) return;
+    std::wstring watched = AFolder;
     DWORD changes = kFolderChanges;
     if (!present) {
         // Its coming shows as a new folder name in the nearest parent that exists.
@@ -55,19 +54,21 @@ void TFolderWatch::Follow(const std::wstring& Folder) {
         if (watched.empty()) return;  // not even the drive: a device's arrival follows anew
         changes = FILE_NOTIFY_CHANGE_DIR_NAME;
     }
-    change_ = FindFirstChangeNotificationW(watched.c_str(), FALSE, changes);
-    if (change_ != INVALID_HANDLE_VALUE) Await();
+    const HANDLE change = FindFirstChangeNotificationW(watched.c_str(), FALSE, changes);
+    if (change == INVALID_HANDLE_VALUE) return;
+    change_.reset(change);
+    Await();
 }
 
 void TFolderWatch::Await() {
-    fw::Application->WaitFor(change_, [this](fw::TObject*) { Signalled(); });
+    fw::Application->WaitFor(change_.get(), [this](fw::TObject*) { Signalled(); });
 }
 
 void TFolderWatch::Signalled() {
     // Rearmed here, so the wait goes on; the changes themselves are read by the rebuild. A
     // notification that cannot be rearmed (its folder went) is closed, so that the rebuild's
     // Follow watches anew instead of the wait firing on a handle that stays signalled.
-    if (FindNextChangeNotification(change_))
+    if (FindNextChangeNotification(change_.get()))
         Await();
     else
         Stop();

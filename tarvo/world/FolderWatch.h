@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "framework/Handles.h"
+
 class TFolderWatch {
 public:
     TFolderWatch(HWND Wnd, UINT Msg);
@@ -14,9 +16,9 @@ public:
     TFolderWatch(const TFolderWatch&) = delete;
     TFolderWatch& operator=(const TFolderWatch&) = delete;
 
-    // Watches Folder from now on; an empty one watches nothing. Another folder, or the same one
+    // Watches AFolder from now on; an empty one watches nothing. Another folder, or the same one
     // since it appeared or went, is watched anew; otherwise the watch stays as it is.
-    void Follow(const std::wstring& Folder);
+    void Follow(const std::wstring& AFolder);
     // Whether the folder itself is watched (it exists), rather than a parent for its coming.
     bool WatchesFolder() const { return watchesFolder_; }
 
@@ -29,5 +31,5 @@ private:
     UINT msg_;
     std::wstring folder_;
     bool watchesFolder_ = false;
-    HANDLE change_ = INVALID_HANDLE_VALUE;
+    fw::UniqueChangeNotification change_;  // null while nothing is watched
 };

@@ -1,6 +1,7 @@
 // Helpers shared by the in-process Windows tests.
 #pragma once
 #include <windows.h>
+#include <ole2.h>
 
 #include <atomic>
 #include <functional>
@@ -8,7 +9,24 @@
 #include <thread>
 #include <vector>
 
+#include "framework/ComObject.h"
+
 namespace wintest {
+
+// A drop target that takes nothing, for a window that is registered by someone else.
+class TNoDropTarget final : public fw::TComObject<TNoDropTarget, IDropTarget> {
+public:
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* Effect) override { return Refuse(Effect); }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* Effect) override { return Refuse(Effect); }
+    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD* Effect) override { return Refuse(Effect); }
+
+private:
+    static HRESULT Refuse(DWORD* Effect) {
+        *Effect = DROPEFFECT_NONE;
+        return S_OK;
+    }
+};
 
 // Dispatches this thread's messages for at least `ms` milliseconds.
 void PumpMessages(DWORD ms);

@@ -92,6 +92,30 @@ protected:
     std::wstring source;
 };
 
+// A window that another has registered already: the bar goes on without drops, says nothing and
+// does not try again at its next reveals.
+TEST_F(DropTest, ABarWhoseWindowCannotBeRegisteredGoesOnWithoutDropsAndSaysNothing) {
+    StartPanel();
+    wintest::MessageBoxWatcher boxes;
+    fw::ComPtr<IDropTarget> other;
+    *other.put() = new wintest::TNoDropTarget;
+    std::optional<fw::DropRegistration> taken(std::in_place, form->Handle(), other.get());
+    ASSERT_TRUE(taken->Registered());
+    for (int reveal = 0; reveal < 2; ++reveal) {
+        Send(WM_SHOWPANEL);
+        Send(WM_HIDEPANEL);
+        app.ProcessMessages();
+    }
+    EXPECT_TRUE(form->DropTarget());
+    EXPECT_FALSE(form->TakesDrops());
+    taken.reset();
+    Send(WM_SHOWPANEL);
+    const fw::OleScope ole;
+    EXPECT_EQ(RegisterDragDrop(form->Handle(), other.get()), S_OK) << "the bar did not register behind the other";
+    RevokeDragDrop(form->Handle());
+    EXPECT_TRUE(boxes.Seen().empty());
+}
+
 TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIsStored) {
     const std::wstring a = WriteFile(L"a.exe"), b = WriteFile(L"b.exe");
     WriteShortcut(L"A.lnk", {.Target = a});
@@ -110,6 +134,7 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     wintest::MessageBoxWatcher boxes;  // a failure's message answered, so that the case goes on
     EXPECT_EQ(RegisterDragDrop(form->Handle(), form->DropTarget()), DRAGDROP_E_ALREADYREGISTERED)
         << "the bar's target is registered";
+    EXPECT_TRUE(form->TakesDrops());
 
     EXPECT_EQ(DropAtGap({tool}, 1), static_cast<DWORD>(DROPEFFECT_COPY));
     ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 3; }, 5000)) << "a plain file becomes a button";

@@ -9,6 +9,7 @@
 
 #include "FormFixture.h"
 #include "framework/ComCtrls.h"
+#include "framework/ExtCtrls.h"
 #include "framework/StdCtrls.h"
 
 namespace {
@@ -42,6 +43,34 @@ std::vector<int> Edges(const RECT& r) {
 
 std::vector<int> Edges(const fw::TRectI& r) {
     return {r.Left, r.Top, r.Width, r.Height};
+}
+
+// --- bounds and state
+
+// What a windowed control tells of its bounds and state is what its window holds, whoever
+// changed the window.
+TEST_F(ControlsTest, AWindowedControlsBoundsAndStateAreItsWindows) {
+    auto* edit = new fw::TEdit(form, {.At = {form, {10, 20, 100, 21}}});
+    auto* form2 = NewForm(nullptr, 200, 100);
+    EXPECT_EQ(Edges(edit->Bounds()), (std::vector<int>{10, 20, 100, 21}));
+    SetWindowPos(edit->Handle(), nullptr, 30, 40, 120, 25, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Edges(edit->Bounds()), (std::vector<int>{30, 40, 120, 25})) << "moved by its window";
+    edit->SetLeft(5);
+    EXPECT_EQ(Edges(RectInParent(edit->Handle())), (std::vector<int>{5, 40, 120, 25}));
+    EnableWindow(edit->Handle(), FALSE);
+    EXPECT_FALSE(edit->Enabled());
+    ShowWindow(edit->Handle(), SW_HIDE);
+    EXPECT_FALSE(edit->Visible());
+    edit->SetVisible(true);
+    edit->SetEnabled(true);
+    EXPECT_TRUE(IsWindowVisible(edit->Handle()) && IsWindowEnabled(edit->Handle()));
+
+    EXPECT_FALSE(form2->Visible()) << "a form not shown yet";
+    form2->Show();
+    EXPECT_TRUE(form2->Visible());
+    EXPECT_EQ(Edges(form2->Bounds()), Edges(ScreenRectOf(form2->Handle()))) << "a form's, on the screen";
+    form2->SetVisible(false);
+    EXPECT_FALSE(IsWindowVisible(form2->Handle()));
 }
 
 // --- check box
@@ -526,6 +555,159 @@ TEST_F(ControlsTest, APageControlShowsOnlyTheSelectedTabsPageTheFirstOneFirst) {
     EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_EQ(pages->ActivePage(), sheets[0]) << "the first page shows when the shown one goes";
     EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+}
+
+// --- windowless focus
+
+// A windowless child that records the keys it gets and takes the arrows; its focus is recorded
+// through its events.
+class TKeyedChild : public fw::TGraphicControl {
+public:
+    TKeyedChild(fw::TComponent* AOwner, const fw::TPlacement& At, std::string AName, std::vector<std::string>& ALog)
+        : fw::TGraphicControl(AOwner), name_(std::move(AName)), log_(ALog) {
+        Place(At);
+        SetTabStop(true);
+        OnEnter = [this](fw::TObject*) { log_.push_back("enter " + name_); };
+        OnExit = [this](fw::TObject*) { log_.push_back("exit " + name_); };
+    }
+
+protected:
+    bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override {
+        if (const char* key = KeyMessageName(Msg)) {
+            log_.push_back(name_ + " " + key + " " + std::to_string(WParam));
+            return WParam == VK_LEFT || WParam == VK_RIGHT;
+        }
+        return fw::TGraphicControl::WndProc(Msg, WParam, LParam, Result);
+    }
+
+public:
+    static const char* KeyMessageName(UINT Msg) {
+        switch (Msg) {
+        case WM_KEYDOWN: return "down";
+        case WM_KEYUP: return "up";
+        case WM_SYSKEYDOWN: return "sysdown";
+        case WM_SYSKEYUP: return "sysup";
+        case WM_CHAR: return "char";
+        default: return nullptr;
+        }
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+// A panel of the form holding windowless children, whose window records the keys that reach
+// its own handling.
+class WindowlessFocusTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        panel = new fw::TPanel(form, {.At = {form, {10, 10, 200, 40}}});
+        for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_KEYUP), UINT(WM_SYSKEYDOWN), UINT(WM_SYSKEYUP), UINT(WM_CHAR)})
+            panel->OnMessage(message, [this](fw::TMessage& m) {
+                log.push_back(std::string("panel ") + TKeyedChild::KeyMessageName(m.Msg) + " " + std::to_string(m.WParam));
+            });
+        edit = new fw::TEdit(form, {.At = {form, {10, 100, 100, 21}}});
+    }
+
+    TKeyedChild* Child(const std::string& name, int left) {
+        return new TKeyedChild(form, {panel, {left, 5, 30, 30}}, name, log);
+    }
+
+    // The messages posted to the panel's window, and what they led to.
+    std::vector<std::string> Handled(const std::function<void()>& post) {
+        log.clear();
+        post();
+        PumpFor(50);
+        return log;
+    }
+
+    fw::TPanel* panel = nullptr;
+    fw::TEdit* edit = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(WindowlessFocusTest, KeysGoToTheFocusedChildFirstAndWhatItLeavesToItsWindow) {
+    TKeyedChild* a = Child("a", 0);
+    TKeyedChild* b = Child("b", 40);
+    EXPECT_EQ(Handled([&] { PostKey(panel->Handle(), VK_HOME); }), (std::vector<std::string>{"panel down 36", "panel up 36"}))
+        << "no child has the focus";
+
+    EXPECT_EQ(Handled([&] { b->SetFocus(); }), std::vector<std::string>{"enter b"});
+    EXPECT_EQ(GetFocus(), panel->Handle()) << "the window took the focus for it";
+    EXPECT_TRUE(b->Focused());
+    EXPECT_FALSE(a->Focused());
+    EXPECT_EQ(panel->FocusedChild(), b);
+
+    EXPECT_EQ(Handled([&] { PostKey(panel->Handle(), VK_RIGHT); }), (std::vector<std::string>{"b down 39", "b up 39"}))
+        << "the keys it takes stay with it";
+    EXPECT_EQ(Handled([&] {
+                  PostKey(panel->Handle(), VK_HOME);
+                  PostChars(panel->Handle(), L"a");
+                  PostMessageW(panel->Handle(), WM_SYSKEYDOWN, VK_F10, 1);
+                  PostMessageW(panel->Handle(), WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(0xC0000001u));
+              }),
+              (std::vector<std::string>{"b down 36", "panel down 36", "b up 36", "panel up 36", "b char 97",
+                                        "panel char 97", "b sysdown 121", "panel sysdown 121", "b sysup 121",
+                                        "panel sysup 121"}))
+        << "the others go on to the window";
+}
+
+TEST_F(WindowlessFocusTest, TheFocusMovesAmongTheTabStopsInTheOrderTheChildrenWereMade) {
+    TKeyedChild* a = Child("a", 0);
+    TKeyedChild* b = Child("b", 40);
+    TKeyedChild* c = Child("c", 80);
+    TKeyedChild* d = Child("d", 120);
+    b->SetTabStop(false);
+    d->SetEnabled(false);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> told;
+        fw::TGraphicControl* focused;
+    } steps[] = {
+        {"the window takes the focus: the first tab stop has it", [&] { panel->SetFocus(); }, {"enter a"}, a},
+        {"on, past one that stops no tabs", [&] { EXPECT_TRUE(panel->SelectNext(true)); }, {"exit a", "enter c"}, c},
+        {"not on to a disabled one", [&] { EXPECT_FALSE(panel->SelectNext(true)); }, {}, c},
+        {"back", [&] { EXPECT_TRUE(panel->SelectNext(false)); }, {"exit c", "enter a"}, a},
+        {"not back from the first", [&] { EXPECT_FALSE(panel->SelectNext(false)); }, {}, a},
+        {"given to one that stops no tabs", [&] { b->SetFocus(); }, {"exit a", "enter b"}, b},
+        {"not given to a disabled one", [&] { d->SetFocus(); }, {}, b},
+        {"the window loses the focus", [&] { edit->SetFocus(); }, {"exit b"}, b},
+        {"and has it again", [&] { panel->SetFocus(); }, {"enter b"}, b},
+        {"hidden, it loses the focus", [&] { b->SetVisible(false); }, {"exit b"}, nullptr},
+        {"disabled, it loses the focus", [&] { c->SetFocus(), c->SetEnabled(false); }, {"enter c", "exit c"}, nullptr},
+        {"from none, back to the last tab stop that can have it", [&] { EXPECT_TRUE(panel->SelectNext(false)); },
+         {"enter a"}, a},
+        {"freed, it is told nothing", [&] { delete a; }, {}, nullptr},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Handled(step.act), step.told) << step.what;
+        EXPECT_EQ(panel->FocusedChild(), step.focused) << step.what;
+    }
+    EXPECT_EQ(Handled([&] { PostKey(panel->Handle(), VK_RIGHT); }), (std::vector<std::string>{"panel down 39", "panel up 39"}))
+        << "with none focused the window has the keys";
+}
+
+// --- drop registration
+
+TEST_F(ControlsTest, ADropRegistrationRevokesOnlyTheRegistrationItMade) {
+    fw::ComPtr<IDropTarget> target;
+    *target.put() = new wintest::TNoDropTarget;
+    {
+        const fw::DropRegistration first(form->Handle(), target.get());
+        ASSERT_TRUE(first.Registered());
+        {
+            const fw::DropRegistration second(form->Handle(), target.get());
+            EXPECT_EQ(second.Result(), DRAGDROP_E_ALREADYREGISTERED);
+        }
+        EXPECT_EQ(RegisterDragDrop(form->Handle(), target.get()), DRAGDROP_E_ALREADYREGISTERED)
+            << "the failed one's end leaves the first in place";
+    }
+    const fw::OleScope ole;
+    EXPECT_EQ(RegisterDragDrop(form->Handle(), target.get()), S_OK) << "the first one's end revoked it";
+    RevokeDragDrop(form->Handle());
 }
 
 }  // namespace

@@ -160,20 +160,23 @@ TEST_F(ModalFormTest, DisablesTheProgramsOtherWindowsWhileItRunsAndEnablesThemAf
     fw::TForm* other = NewForm();
     other->Show();
     auto* dialog = new TTestDialog(owner);
-    bool ownerEnabled = true, otherEnabled = true, dialogEnabled = false;
+    bool ownerEnabled = true, otherEnabled = true, dialogEnabled = false, ownerSaysEnabled = true;
     Stepper steps({Do([&] {
                        ownerEnabled = IsWindowEnabled(owner->Handle()) != FALSE;
                        otherEnabled = IsWindowEnabled(other->Handle()) != FALSE;
                        dialogEnabled = IsWindowEnabled(dialog->Handle()) != FALSE;
+                       ownerSaysEnabled = owner->Enabled();
                        PostKey(GetFocus(), VK_ESCAPE);
                    })},
                   dialog);
     EXPECT_EQ(dialog->ShowModal(), fw::mrCancel);
     EXPECT_FALSE(ownerEnabled);
+    EXPECT_FALSE(ownerSaysEnabled) << "the form tells what its window holds";
     EXPECT_FALSE(otherEnabled);
     EXPECT_TRUE(dialogEnabled);
     EXPECT_EQ(GetWindow(dialog->Handle(), GW_OWNER), owner->Handle());
     EXPECT_TRUE(IsWindowEnabled(owner->Handle()));
+    EXPECT_TRUE(owner->Enabled());
     EXPECT_TRUE(IsWindowEnabled(other->Handle()));
 }
 

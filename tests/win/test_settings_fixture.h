@@ -105,6 +105,33 @@ inline void DenyWrites(HKEY root, const std::wstring& path) {
     RegCloseKey(key);
 }
 
+// For its scope no one may read the key, which can still be written, deleted and given its
+// permissions back, as for a key of another user's or a locked-down one.
+class ReadsDenied {
+public:
+    ReadsDenied(HKEY root, std::wstring path) : root_(root), path_(std::move(path)) {
+        Secure(KEY_ALL_ACCESS, L"D:P(A;;KWSDWD;;;WD)");
+    }
+    ~ReadsDenied() { Secure(WRITE_DAC, L"D:P(A;;KA;;;WD)"); }
+    ReadsDenied(const ReadsDenied&) = delete;
+    ReadsDenied& operator=(const ReadsDenied&) = delete;
+
+private:
+    void Secure(REGSAM access, const wchar_t* dacl) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(root_, path_.c_str(), 0, nullptr, 0, access, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(dacl, SDDL_REVISION_1, &descriptor, nullptr));
+        EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS);
+        LocalFree(descriptor);
+        RegCloseKey(key);
+    }
+
+    HKEY root_;
+    std::wstring path_;
+};
+
 // The message of the fw::Exception that `action` throws, or "(no error)".
 template <class Action>
 std::wstring ErrorOf(Action&& action) {

@@ -127,6 +127,27 @@ TEST_F(SettingsLoad, NoRunKeyMeansAutoStartOff) {
     EXPECT_FALSE(Load().AutoStart);
 }
 
+// A key that may not be read counts as one that is not there, and says nothing: the stored
+// settings, the order and the autostart value stay as they are for a later start.
+TEST_F(SettingsLoad, KeysThatMayNotBeReadAreAsMissingOnes) {
+    StoreAllChanged();
+    {
+        const settings_test::ReadsDenied denied(Root(), kSettingsPath);
+        EXPECT_EQ(Describe(Load()), Describe(kDefaults)) << "settings key";
+    }
+    StoreRunValue(kProgram);
+    {
+        const settings_test::ReadsDenied denied(Root(), kRunPath);
+        EXPECT_FALSE(Load().AutoStart) << "Run key";
+    }
+    settings_test::SetRaw(Root(), kSettingsPath + L"\\" + store::kButtonsKey, L"1", REG_SZ, Bytes(std::wstring(L"C:\\a.exe")));
+    ASSERT_EQ(store::LoadOrder(At()).Values.size(), 1u);
+    const settings_test::ReadsDenied denied(Root(), kSettingsPath + L"\\" + store::kButtonsKey);
+    const store::StoredOrder order = store::LoadOrder(At());
+    EXPECT_TRUE(order.Values.empty()) << "order key";
+    EXPECT_FALSE(order.ReadError);
+}
+
 // A value of the wrong type ends the load there: the later values, the clamp and the autostart
 // check are skipped and the error reaches the caller.
 TEST_F(SettingsLoad, WrongTypeStopsAtThatValue) {

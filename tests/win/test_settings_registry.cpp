@@ -28,9 +28,29 @@ TEST_F(SettingsRegistryKey, OpensOnlyWhatExistsUnlessAskedToCreate) {
     EXPECT_FALSE(TRegistryKey::Open(Root(), L"A\\B"));
     EXPECT_FALSE(settings_test::KeyExists(Root(), L"A"));
 
-    ASSERT_TRUE(TRegistryKey::OpenOrCreate(Root(), L"A\\B\\C"));
+    TRegistryKey::OpenOrCreate(Root(), L"A\\B\\C");
     EXPECT_TRUE(TRegistryKey::OpenReadOnly(Root(), L"A\\B\\C"));
     EXPECT_TRUE(TRegistryKey::Open(Root(), L"A\\B"));
+}
+
+// A key that exists but may not be opened so is no missing key: the error names the key, the
+// call and the system's code.
+TEST_F(SettingsRegistryKey, AKeyThatMayNotBeOpenedThrowsWithTheCallAndItsCode) {
+    const settings_test::ReadsDenied denied(Root(), L"K");
+    const std::function<void()> opens[] = {[&] { TRegistryKey::OpenReadOnly(Root(), L"K"); },
+                                           [&] { TRegistryKey::Open(Root(), L"K"); },
+                                           [&] { TRegistryKey::OpenOrCreate(Root(), L"K"); }};
+    const std::wstring calls[] = {L"RegOpenKeyExW", L"RegOpenKeyExW", L"RegCreateKeyExW"};
+    for (size_t i = 0; i < std::size(opens); ++i) {
+        try {
+            opens[i]();
+            ADD_FAILURE() << "open " << i << " did not throw";
+        } catch (const fw::Exception& e) {
+            EXPECT_EQ(e.Message(), L"Cannot open the registry key 'K'") << i;
+            EXPECT_EQ(std::wstring(e.Call()), calls[i]) << i;
+            EXPECT_EQ(e.Code(), static_cast<uint32_t>(ERROR_ACCESS_DENIED)) << i;
+        }
+    }
 }
 
 TEST_F(SettingsRegistryKey, ReadsNumbersFromDwords) {
@@ -86,13 +106,12 @@ TEST_F(SettingsRegistryKey, ReadsOfAnotherTypeOrSizeFailWithTheValueName) {
 }
 
 TEST_F(SettingsRegistryKey, WritesDwordsAndZeroTerminatedStrings) {
-    auto key = TRegistryKey::OpenOrCreate(Root(), L"K");
-    ASSERT_TRUE(key);
-    key->WriteBool(L"On", true);
-    key->WriteBool(L"Off", false);
-    key->WriteInteger(L"Negative", -3);
-    key->WriteString(L"Text", L"C:\\Ярлыки");
-    key->WriteString(L"Empty", L"");
+    TRegistryKey key = TRegistryKey::OpenOrCreate(Root(), L"K");
+    key.WriteBool(L"On", true);
+    key.WriteBool(L"Off", false);
+    key.WriteInteger(L"Negative", -3);
+    key.WriteString(L"Text", L"C:\\Ярлыки");
+    key.WriteString(L"Empty", L"");
 
     const std::vector<std::pair<std::wstring, RawValue>> expected{
         {L"On", {REG_DWORD, Bytes(DWORD{1})}},
@@ -110,7 +129,7 @@ TEST_F(SettingsRegistryKey, WritesDwordsAndZeroTerminatedStrings) {
 }
 
 TEST_F(SettingsRegistryKey, WritesToAReadOnlyKeyFailWithTheValueName) {
-    ASSERT_TRUE(TRegistryKey::OpenOrCreate(Root(), L"K"));
+    TRegistryKey::OpenOrCreate(Root(), L"K");
     auto key = TRegistryKey::OpenReadOnly(Root(), L"K");
     ASSERT_TRUE(key);
     EXPECT_EQ(ErrorOf([&] { key->WriteBool(L"Animated", true); }),
@@ -119,6 +138,12 @@ TEST_F(SettingsRegistryKey, WritesToAReadOnlyKeyFailWithTheValueName) {
               L"Failed to set data for 'BtnAlign'");
     EXPECT_EQ(ErrorOf([&] { key->WriteString(L"LnkDir", L"C:\\"); }),
               L"Failed to set data for 'LnkDir'");
+    try {
+        key->WriteString(L"LnkDir", L"C:\\");
+    } catch (const fw::Exception& e) {
+        EXPECT_EQ(std::wstring(e.Call()), L"RegSetValueExW");
+        EXPECT_EQ(e.Code(), static_cast<uint32_t>(ERROR_ACCESS_DENIED));
+    }
 }
 
 TEST_F(SettingsRegistryKey, ListsEveryValueNameAndTellsWhichExist) {

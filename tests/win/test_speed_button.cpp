@@ -186,4 +186,24 @@ TEST_F(SpeedButtonTest, ItsHintShowsOverItsAreaAndFollowsItsMoves) {
     EXPECT_TRUE(wintest::PumpUntil([&] { return !shown(); }, kTimeoutMs)) << "gone with the pointer";
 }
 
+TEST_F(SpeedButtonTest, DrawsTheFocusMarkWhileItHasTheKeyboardFocus) {
+    // The mark is dotted, two pixels inside the frame: read along its top edge.
+    const auto markRow = [&] {
+        std::vector<COLORREF> row;
+        for (int x = 2; x < 21; ++x) row.push_back(Pixel(x, 2));
+        return row;
+    };
+    const std::vector<COLORREF> without = markRow();
+    button->SetFocus();
+    EXPECT_TRUE(button->Focused());
+    EXPECT_TRUE(button->FocusMark());
+    EXPECT_NE(markRow(), without) << "the mark is drawn";
+    ::SetFocus(nullptr);
+    EXPECT_FALSE(button->Focused());
+    EXPECT_EQ(markRow(), without) << "the mark goes with the window's focus";
+    SetFocus(form->Handle());
+    EXPECT_TRUE(button->Focused()) << "and comes back with it";
+    EXPECT_NE(markRow(), without);
+}
+
 }  // namespace
