@@ -101,18 +101,18 @@ double TimeMs(const std::function<void()>& work) {
     return bench::NowMs() - start;
 }
 
-// GDI objects a button holds beside its icon: the counts with the strip built, with its icons
-// alone (taken out of the entries before the buttons go) and with neither.
+// GDI objects a button holds beside its icon: the counts with the strip built, with copies of its
+// icons alone (made before the buttons go) and with neither.
 double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
-    MainFrm->BuildButtons(folder);
+    MainFrm->PreviewButtons(folder);
     MainFrm->Update();  // every glyph drawn once
     app.ProcessMessages();
     const DWORD built = testfiles::CountGuiObjects().Gdi;
     std::vector<fw::UniqueIcon> icons;
     size_t buttons = 0;
-    for (TBtndata& entry : MainFrm->BtnList) {
+    for (const TBtndata& entry : MainFrm->BtnsPanel->Entries()) {
         if (!entry.Icon) continue;
-        icons.push_back(std::move(entry.Icon));
+        icons.emplace_back(CopyIcon(entry.Icon.get()));
         ++buttons;
     }
     MainFrm->ClearButtons();
@@ -158,12 +158,12 @@ int wmain(int argc, wchar_t** argv) {
         app.CreateForm(MainFrm);
         MainFrm->Show();
         app.ProcessMessages();
-        MainFrm->BuildButtons(folder);  // warms the caches of all three
-        MainFrm->BuildButtons(many);
+        MainFrm->PreviewButtons(folder);  // warms the caches of all three
+        MainFrm->PreviewButtons(many);
         bench::SerialShellWork(folder);
         app.ProcessMessages();
-        if (MainFrm->BtnList.size() != static_cast<size_t>(kManyShortcuts + kShortcuts / 20)) {
-            std::fprintf(stderr, "the build made %zu entries\n", MainFrm->BtnList.size());
+        if (MainFrm->BtnsPanel->Entries().size() != static_cast<size_t>(kManyShortcuts + kShortcuts / 20)) {
+            std::fprintf(stderr, "the build made %zu entries\n", MainFrm->BtnsPanel->Entries().size());
             status = 1;
         }
 
@@ -183,11 +183,11 @@ int wmain(int argc, wchar_t** argv) {
             };
             const auto build = [&] {
                 MainFrm->ClearButtons();
-                buildMs = TimeMs([&] { MainFrm->BuildButtons(folder); });
+                buildMs = TimeMs([&] { MainFrm->PreviewButtons(folder); });
             };
             const auto buildMany = [&] {
                 MainFrm->ClearButtons();
-                manyMs = TimeMs([&] { MainFrm->BuildButtons(many); });
+                manyMs = TimeMs([&] { MainFrm->PreviewButtons(many); });
             };
             // Each pair back to back, the order turning round every other round.
             if (round % 2 == 0) {

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "panel/Main.h"
 #include "dialogs/OrderListSeparators.h"
 #include "world/OutsideWorld.h"
 #include "core/OrderList.h"
@@ -49,7 +48,8 @@ void LoadGlyph(fw::TBitmap& Glyph, int Id) {
 
 }  // namespace
 
-TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormParams()) {
+TParamsFrm::TParamsFrm(fw::TComponent* AOwner, TParamsData Data, TFolderPreview Preview)
+    : fw::TForm(AOwner, ParamsFormParams()), data_(std::move(Data)), preview_(std::move(Preview)) {
     const auto on = fw::HandlersOf(this);
     using fw::TBitBtnKind, fw::TComboBoxStyle;
 
@@ -127,23 +127,23 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, ParamsFormPar
 }
 
 void TParamsFrm::FormCreate(fw::TObject*) {
-    AnimatedCb->SetChecked(MainFrm->Animated);
-    FlatBtnsCb->SetChecked(MainFrm->FlatBtns);
-    HintBtnCb->SetChecked(MainFrm->HintBtn);
-    DescHintCb->SetChecked(MainFrm->DescHint);
-    AnimateSpeedTb->SetPosition(MainFrm->AnimateSpeed);
-    CatalogEd->SetText(MainFrm->LnkDir);
-    HintDelaySe->SetValue(MainFrm->HintDelay);
-    AutoHideCb->SetChecked(MainFrm->AutoHide);
-    AutoHideDelaySe->SetValue(MainFrm->AutoHideDelay);
-    AutoStartCb->SetChecked(MainFrm->AutoStart);
+    AnimatedCb->SetChecked(data_.Settings.Animated);
+    FlatBtnsCb->SetChecked(data_.Settings.FlatBtns);
+    HintBtnCb->SetChecked(data_.Settings.HintBtn);
+    DescHintCb->SetChecked(data_.Settings.DescHint);
+    AnimateSpeedTb->SetPosition(data_.Settings.AnimateSpeed);
+    CatalogEd->SetText(data_.Settings.LnkDir);
+    HintDelaySe->SetValue(data_.Settings.HintDelay);
+    AutoHideCb->SetChecked(data_.Settings.AutoHide);
+    AutoHideDelaySe->SetValue(data_.Settings.AutoHideDelay);
+    AutoStartCb->SetChecked(data_.Settings.AutoStart);
     // A value that no load clamped (one stopped by a later value) shows as the load would clamp it.
-    BtnAlignCb->SetItemIndex(core::ClampBtnAlign(MainFrm->BtnAlign));
-    LeftBtnSe->SetValue(MainFrm->LeftBtn);
+    BtnAlignCb->SetItemIndex(core::ClampBtnAlign(data_.Settings.BtnAlign));
+    LeftBtnSe->SetValue(data_.Settings.LeftBtn);
     // Setting the index from code raises no change event.
     BtnAlignCbChange(BtnAlignCb);
     FillBtnsList();
-    HotKeyPart->Show(MainFrm->HotKey);
+    HotKeyPart->Show(data_.Settings.HotKey);
 }
 
 void TParamsFrm::FormShow(fw::TObject*) {
@@ -167,23 +167,20 @@ void TParamsFrm::BtnAlignCbChange(fw::TObject*) {
 }
 
 void TParamsFrm::FillBtnsList() {
-    std::vector<core::ListedEntry> entries;
-    entries.reserve(MainFrm->BtnList.size());
-    for (const TBtndata& entry : MainFrm->BtnList) entries.push_back({entry.Target, entry.FileName, entry.Order});
     BtnsSecLb->Items.Clear();
-    for (const std::wstring& line : core::OrderLines(entries)) BtnsSecLb->Items.Add(line);
+    for (const std::wstring& line : core::OrderLines(data_.Entries)) BtnsSecLb->Items.Add(line);
 }
 
 void TParamsFrm::BrowseBtnClick(fw::TObject*) {
     const std::optional<std::wstring> folder = World().SelectFolder(kBrowsePrompt);
     if (!folder) return;
     CatalogEd->SetText(*folder);
-    MainFrm->BuildButtons(*folder);
+    data_.Entries = preview_(*folder);
     FillBtnsList();
 }
 
 void TParamsFrm::CatalogEdExit(fw::TObject*) {
-    MainFrm->BuildButtons(CatalogEd->Text());
+    data_.Entries = preview_(CatalogEd->Text());
     FillBtnsList();
 }
 
@@ -210,31 +207,31 @@ void TParamsFrm::AppEventsIdle(fw::TObject*, bool&) {
 }
 
 void TParamsFrm::OkBtnClick(fw::TObject*) {
-    TMainFrm& panel = *MainFrm;
-    panel.Animated = AnimatedCb->Checked();
-    panel.FlatBtns = FlatBtnsCb->Checked();
-    panel.HintBtn = HintBtnCb->Checked();
-    panel.DescHint = DescHintCb->Checked();
-    panel.AnimateSpeed = AnimateSpeedTb->Position();
-    panel.LnkDir = CatalogEd->Text();
-    panel.HintDelay = HintDelaySe->Value();
-    panel.AutoHide = AutoHideCb->Checked();
-    panel.AutoHideDelay = AutoHideDelaySe->Value();
-    panel.AutoStart = AutoStartCb->Checked();
-    panel.BtnAlign = BtnAlignCb->ItemIndex();
-    panel.LeftBtn = LeftBtnSe->Value();
-    panel.HotKey = HotKeyPart->Value();
+    core::TPanelSettings& settings = data_.Settings;
+    settings.Animated = AnimatedCb->Checked();
+    settings.FlatBtns = FlatBtnsCb->Checked();
+    settings.HintBtn = HintBtnCb->Checked();
+    settings.DescHint = DescHintCb->Checked();
+    settings.AnimateSpeed = AnimateSpeedTb->Position();
+    settings.LnkDir = CatalogEd->Text();
+    settings.HintDelay = HintDelaySe->Value();
+    settings.AutoHide = AutoHideCb->Checked();
+    settings.AutoHideDelay = AutoHideDelaySe->Value();
+    settings.AutoStart = AutoStartCb->Checked();
+    settings.BtnAlign = BtnAlignCb->ItemIndex();
+    settings.LeftBtn = LeftBtnSe->Value();
+    settings.HotKey = HotKeyPart->Value();
 
-    // The order is the list's, line for line. The separators of the last build go, so that none
-    // keeps a number that a moved line now has; they come after the shortcuts in the list and
-    // have no button, so no button's tag changes.
-    std::erase_if(panel.BtnList, [](const TBtndata& entry) { return entry.Target == core::kSeparatorMarker; });
+    // The order is the list's, line for line. The separators shown go, so that none keeps a
+    // number that a moved line now has, and the list's take their places.
+    std::vector<core::ListedEntry>& entries = data_.Entries;
+    std::erase_if(entries, [](const core::ListedEntry& entry) { return entry.Target == core::kSeparatorMarker; });
     std::vector<std::wstring> lines, files;
     for (int i = 0; i < BtnsSecLb->Items.Count(); ++i) lines.push_back(BtnsSecLb->Items.Strings(i));
-    for (const TBtndata& entry : panel.BtnList) files.push_back(entry.FileName);
+    for (const core::ListedEntry& entry : entries) files.push_back(entry.FileName);
     const core::AppliedOrder applied = core::ApplyOrderLines(lines, files, [](const std::wstring& A, const std::wstring& B) {
         return fw::SameText(A, B);
     });
-    for (size_t i = 0; i < panel.BtnList.size(); ++i) panel.BtnList[i].Order = applied.ShortcutOrders[i];
-    for (int32_t position : applied.SeparatorPositions) panel.AddSeparator(position);
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].Order = applied.ShortcutOrders[i];
+    for (int32_t position : applied.SeparatorPositions) entries.push_back({core::kSeparatorMarker, L"", position});
 }

@@ -10,11 +10,14 @@
 #include "framework/Forms.h"
 #include "framework/SpeedButton.h"
 #include "framework/StdCtrls.h"
+#include "dialogs/ParamsData.h"
 #include "dialogs/ParamsHotKey.h"
 
 class TParamsFrm : public fw::TForm {
 public:
-    explicit TParamsFrm(fw::TComponent* AOwner);
+    // Shows a copy of the settings and the entries; a folder chosen or typed is shown through
+    // Preview.
+    TParamsFrm(fw::TComponent* AOwner, TParamsData Data, TFolderPreview Preview);
 
     fw::TBitBtn* OkBtn;
     fw::TBitBtn* CancelBtn;
@@ -60,8 +63,14 @@ public:
     // The panel's hotkey, beside the shortcut folder and the order.
     std::unique_ptr<TParamsHotKey> HotKeyPart;
 
+    // The edited copy, once OK has been pressed.
+    const TParamsData& Result() const { return data_; }
+
 private:
     void FillBtnsList();
+
+    TParamsData data_;
+    TFolderPreview preview_;
 };
 
 extern TParamsFrm* ParamsFrm;

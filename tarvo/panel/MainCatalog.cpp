@@ -1,4 +1,4 @@
-// The panel's entries: the shortcut folder read into BtnList and put in the stored order.
+// Where the strip's entries come from: the shortcut folder read and put in the stored order.
 #include <exception>
 #include <string>
 #include <utility>
@@ -12,6 +12,7 @@
 #include "core/ButtonOrder.h"
 #include "core/DeviceName.h"
 #include "core/SaveScope.h"
+#include "core/SettingsTable.h"
 #include "core/Separator.h"
 #include "framework/Dialogs.h"
 #include "framework/Exception.h"
@@ -35,25 +36,40 @@ std::string TargetKey(const std::wstring& Target) {
 
 }  // namespace
 
-void TMainFrm::BuildButtons(const std::wstring& AFolder) {
+void TMainFrm::BuildButtons() {
+    BuildFrom(LnkDir, true);
+}
+
+void TMainFrm::PreviewButtons(const std::wstring& AFolder) {
+    BuildFrom(AFolder, AFolder == LnkDir);
+}
+
+void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder) {
     if (closing_) return;
     ClearButtons();
     // Unfinished until its last step: an error or the close ends it as that.
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
-    storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
-    const std::wstring folder = AFolder.empty() ? LnkDir : AFolder;
+    storeKnowledge_.BuildOfSettingsFolder = SettingsFolder;
+    std::vector<TBtndata> shortcuts;
     // No folder chosen lists nothing: an empty name would list the current drive's root.
-    const bool listed = !folder.empty() && ScanShortcuts(folder);
+    const bool listed = !AFolder.empty() && ScanShortcuts(AFolder, shortcuts);
     if (closing_) return;
-    const size_t found = BtnList.size();
+    const size_t found = shortcuts.size();
     fw::TRedrawLock update(Panel1->Handle());
-    const std::vector<std::wstring> stored = ApplyStoredOrder();
+    store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
+    std::vector<std::wstring> targets;
+    targets.reserve(shortcuts.size());
+    for (const TBtndata& entry : shortcuts) targets.push_back(entry.Target);
+    std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
+    if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
+    BtnsPanel->SetEntries(std::move(shortcuts), placements, StripLook());
+    if (stored.ReadError) std::rethrow_exception(stored.ReadError);
     LayOutStrip();
-    storeKnowledge_.Build = core::AppliedBuildOutcome(listed, found, stored);
+    storeKnowledge_.Build = core::AppliedBuildOutcome(listed, found, stored.Values);
     FollowFolder();
 }
 
-bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
+bool TMainFrm::ScanShortcuts(const std::wstring& AFolder, std::vector<TBtndata>& Shortcuts) {
     std::vector<std::wstring> names;
     fw::TFileSearch search(AFolder + L"\\*.lnk");
     for (; search.Found(); search.Next()) names.push_back(search.Name());
@@ -76,34 +92,31 @@ bool TMainFrm::ScanShortcuts(const std::wstring& AFolder) {
         entry.Description = core::ButtonHint(names[Index], Link.Description, DescHint);
         entry.Icon = std::move(Link.Icon);
         if (IconDrawsNothing(entry.Icon.get())) entry.Icon = StandInIcon(entry.Target);
-        BtnList.push_back(std::move(entry));
+        Shortcuts.push_back(std::move(entry));
         return true;
     });
     return read && listed;
 }
 
-std::vector<std::wstring> TMainFrm::ApplyStoredOrder() {
-    store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
-    std::vector<std::wstring> targets;
-    targets.reserve(BtnList.size());
-    for (const TBtndata& entry : BtnList) targets.push_back(entry.Target);
-    std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
-    if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
-    stripWidth_ = BtnsPanel->Width();
-    PlanOverflow(placements);
-    for (const core::TPlacement& placement : placements) {
-        if (!placement.Entry) AddSeparator(placement.Position);
-        AddButton(placement.Entry ? *placement.Entry : BtnList.size() - 1, placement.Position);
-    }
-    PlaceChevron();
-    BtnsPanel->SetWidth(stripWidth_);
-    if (stored.ReadError) std::rethrow_exception(stored.ReadError);
-    return std::move(stored.Values);
+TStripLook TMainFrm::StripLook() const {
+    return {.Flat = FlatBtns, .BtnAlign = BtnAlign, .LeftBtn = LeftBtn, .Room = Panel1->Width()};
 }
 
-void TMainFrm::AddSeparator(int32_t Position) {
-    TBtndata entry;
-    entry.Target = core::kSeparatorMarker;
-    entry.Order = Position;
-    BtnList.push_back(std::move(entry));
+void TMainFrm::LayOutStrip() {
+    SetShowHint(HintBtn);
+    fw::Application->SetHintPause(core::DelayMs(HintDelay));
+    BtnsPanel->LayOut(StripLook());
+    ShowEmptyBarHintIfNoButtons();
+}
+
+void TMainFrm::ClearButtons() {
+    BtnsPanel->Clear();
+    // No entries, so no order to write (a second close, as the system sends one to each window).
+    storeKnowledge_.Build = core::TBuildOutcome::None;
+}
+
+std::vector<core::ListedEntry> TMainFrm::ListedEntries() const {
+    std::vector<core::ListedEntry> listed;
+    for (const TBtndata& entry : BtnsPanel->Entries()) listed.push_back({entry.Target, entry.FileName, entry.Order});
+    return listed;
 }

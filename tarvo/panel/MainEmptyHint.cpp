@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "panel/Main.h"
-#include "core/Separator.h"
 
 namespace {
 
@@ -20,11 +19,9 @@ void TMainFrm::MakeEmptyBarHint() {
 }
 
 void TMainFrm::ShowEmptyBarHintIfNoButtons() {
-    const bool empty = std::none_of(BtnList.begin(), BtnList.end(), [](const TBtndata& entry) {
-        return entry.Target != core::kSeparatorMarker;
-    });
+    const bool empty = !BtnsPanel->HasButtons();
     if (empty) {
-        const int right = Panel1->Width() - stripMetrics_.RightMargin;
+        const int right = Panel1->Width() - BtnsPanel->Metrics().RightMargin;
         EmptyBarHint->SetWidth(std::max(right - EmptyBarHint->Left(), 0));
         // Above the empty strip, which lies over the same place.
         SetWindowPos(EmptyBarHint->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -20,8 +20,8 @@ void TMainFrm::MakeLiveFolder() {
 }
 
 void TMainFrm::FollowFolder() {
-    // Any build has just read the folder: what was pending is seen.
-    changePending_ = false;
+    // Any build has just read the folder: what was pending or asked for is seen.
+    changePending_ = buildRequested_ = false;
     LiveRebuildTimer->SetEnabled(false);
     if (!folderWatch_) folderWatch_ = std::make_unique<TFolderWatch>(Handle(), WM_FOLDERCHANGED);
     folderWatch_->Follow(LnkDir);
@@ -38,8 +38,8 @@ void TMainFrm::FolderChanged() {
     LiveRebuildTimer->SetEnabled(true);
 }
 
-bool TMainFrm::LiveRebuildMustWait() const {
-    if (ModalShown || BtnPressed) return true;
+bool TMainFrm::BuildMustWait() const {
+    if (ModalShown || BtnsPanel->BtnPressed) return true;
     GUITHREADINFO gui{};
     gui.cbSize = sizeof gui;
     if (GetGUIThreadInfo(GetCurrentThreadId(), &gui) &&
@@ -50,19 +50,31 @@ bool TMainFrm::LiveRebuildMustWait() const {
     return !Enabled() || !IsWindowEnabled(fw::Application->Handle());
 }
 
+void TMainFrm::RequestBuild() {
+    PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
+}
+
+void TMainFrm::RequestedBuild() {
+    if (!BuildMustWait()) return BuildButtons();
+    // After the loop, or the hold, that runs now.
+    buildRequested_ = true;
+    LiveRebuildTimer->SetInterval(core::kRebuildRetryMs);
+    LiveRebuildTimer->SetEnabled(true);
+}
+
 void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {
-    if (LiveRebuildMustWait()) {
+    if (BuildMustWait()) {
         LiveRebuildTimer->SetInterval(core::kRebuildRetryMs);
         return;
     }
     LiveRebuildTimer->SetEnabled(false);
     // A parent's change while the folder is still missing brings nothing to show.
-    if (folderWatch_ && !folderWatch_->WatchesFolder()) {
+    if (!buildRequested_ && folderWatch_ && !folderWatch_->WatchesFolder()) {
         folderWatch_->Follow(LnkDir);
         if (!folderWatch_->WatchesFolder()) {
             changePending_ = false;
             return;
         }
     }
-    BuildButtons(L"");
+    BuildButtons();
 }

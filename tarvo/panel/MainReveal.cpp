@@ -44,9 +44,9 @@ core::TRevealState TMainFrm::RevealState() const {
     state.AnimateSpeed = AnimateSpeed;
     state.AutoHide = AutoHide;
     state.AutoHideDelay = AutoHideDelay;
-    state.BtnPressed = BtnPressed;
+    state.BtnPressed = BtnsPanel->BtnPressed;
     state.ModalShown = ModalShown;
-    state.KeyboardHeld = keyboardHeld_;
+    state.KeyboardHeld = BtnsPanel->KeyboardHeld();
     return state;
 }
 
@@ -58,11 +58,11 @@ bool TMainFrm::PointerOnBar() const {
 
 void TMainFrm::WMShowPanel(fw::TMessage&) {
     // The pointer at the edge while the keyboard holds the bar: its departure may end the hold.
-    if (keyboardHeld_) pointerUsed_ = true;
+    if (BtnsPanel->KeyboardHeld()) pointerUsed_ = true;
     const core::TShowPlan plan = core::PlanShow(RevealState());
     if (!plan.Move) return;
     // Drops are taken from the first time the bar is in view: OLE costs the start nothing.
-    if (!DropTarget()) MakeDropTarget();
+    BtnsPanel->MakeDropTarget();
     BringWindowToTop(Handle());
     RunSlide(this, plan);
     if (plan.StartTimer) {
@@ -72,7 +72,7 @@ void TMainFrm::WMShowPanel(fw::TMessage&) {
 }
 
 void TMainFrm::WMHidePanel(fw::TMessage&) {
-    if (keyboardHeld_ && pointerUsed_ && !PointerOnBar()) GiveKeyboardBack();
+    if (BtnsPanel->KeyboardHeld() && pointerUsed_ && !PointerOnBar()) GiveKeyboardBack();
     Timer->SetEnabled(false);
     const core::TSlidePlan plan = core::PlanHide(RevealState());
     if (plan.Move) RunSlide(this, plan);

@@ -12,7 +12,13 @@ void TMainFrm::LoadSettings() {
     storeKnowledge_.SettingsKnown = true;
 }
 
-void TMainFrm::SettingsConfirmed() {
+TParamsData TMainFrm::ParamsData() const {
+    return {.Settings = *this, .Entries = ListedEntries()};
+}
+
+void TMainFrm::SettingsConfirmed(const TParamsData& Confirmed) {
+    static_cast<core::TPanelSettings&>(*this) = Confirmed.Settings;
+    BtnsPanel->SetOrder(Confirmed.Entries);
     storeKnowledge_.SettingsKnown = true;
     storeKnowledge_.BuildOfSettingsFolder = true;
 }
@@ -21,8 +27,8 @@ void TMainFrm::SaveSettings() {
     const core::TSaveScope scope = core::SaveScope(storeKnowledge_);
     if (!scope.Settings) return;
     std::vector<store::OrderValue> order;
-    order.reserve(BtnList.size());
-    for (const TBtndata& entry : BtnList) order.push_back({entry.Order, entry.Target});
+    order.reserve(BtnsPanel->Entries().size());
+    for (const TBtndata& entry : BtnsPanel->Entries()) order.push_back({entry.Order, entry.Target});
     std::optional<std::span<const store::OrderValue>> written;
     if (scope.Order) written = order;
     store::SaveSettings(*this, written, store::ProgramLocation());

@@ -58,24 +58,41 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     Timer->SetEnabled(false);
     Timer->OnTimer = on(&TMainFrm::TimerTimer);
 
-    BtnsPanel = new fw::TPanel(this, {.At = {Panel1, {128, 1, 17, 28}}, .BevelOuter = fw::TBevelCut::bvNone});
+    BtnsPanel = new TStrip(
+        this, {.At = {Panel1, {128, 1, 17, 28}},
+               .Name = StaticText1->Text(),
+               .PopupMenu = PopupMenu,
+               .Events = {.OnLaunch = [this](const TBtndata& Entry) { LaunchShortcut(Entry.FileName); },
+                          .OnOrderChanged =
+                              [this] {
+                                  SaveSettings();
+                                  RequestBuild();
+                              },
+                          .OnFilesDropped = [this](std::vector<std::wstring> Paths,
+                                                   int32_t Gap) { AddDroppedFiles(Paths, Gap); },
+                          .TakesDrops = [this] { return TakesDroppedFiles(); },
+                          .OnHoldReleased = [this] { ReleaseHold(); },
+                          .OnDismiss =
+                              [this] {
+                                  GiveKeyboardBack();
+                                  SendMessageW(Handle(), WM_HIDEPANEL, 0, 0);
+                              },
+                          .OnPressed =
+                              [this] {
+                                  if (BtnsPanel->KeyboardHeld()) pointerUsed_ = true;
+                              }}});
     MakeEmptyBarHint();
     MakeLiveFolder();
 
+    hotKey_ = std::make_unique<fw::TGlobalHotKey>(Handle(), kHotKeyId);
+    OnMessage(WM_HOTKEY, [this](fw::TMessage& m) { WMHotKey(m); });
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
-    OnMessage(WM_REBUILDBUTTONS, [this](fw::TMessage&) { BuildButtons(L""); });
+    OnMessage(WM_REBUILDBUTTONS, [this](fw::TMessage&) { RequestedBuild(); });
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
-
-    stripMetrics_ = core::StripMetrics(fw::ScreenPixelsPerInch());
-    InitKeyboard();
 }
 
-TMainFrm::~TMainFrm() {
-    // The strip lets the keyboard go while the whole panel is there to hear of it.
-    if (GetFocus() == BtnsPanel->Handle()) ::SetFocus(nullptr);
-}
 
 void TMainFrm::FormCreate(fw::TObject*) {
     SetLeft(0);
@@ -83,7 +100,7 @@ void TMainFrm::FormCreate(fw::TObject*) {
     SetTop(-ClientHeight());
     LoadSettings();
     ApplyHotKey();
-    BuildButtons(L"");
+    BuildButtons();
     ModalShown = false;
 }
 
@@ -98,7 +115,7 @@ void TMainFrm::N4Click(fw::TObject*) {
 }
 
 void TMainFrm::N5Click(fw::TObject*) {
-    BuildButtons(L"");
+    RequestBuild();
 }
 
 void TMainFrm::N2Click(fw::TObject*) {
@@ -124,12 +141,15 @@ void TMainFrm::N1Click(fw::TObject*) {
     SuspendHotKey();
     try {
         SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
-        ParamsFrm = new TParamsFrm(this);
+        ParamsFrm = new TParamsFrm(this, ParamsData(), [this](const std::wstring& AFolder) {
+            PreviewButtons(AFolder);
+            return ListedEntries();
+        });
         if (ParamsFrm->ShowModal() == fw::mrOk) {
-            SettingsConfirmed();
+            SettingsConfirmed(ParamsFrm->Result());
             SaveSettings();
         }
-        BuildButtons(L"");
+        BuildButtons();
     } catch (const fw::Exception& e) {
         fw::ShowMessage(e.Message());
     }

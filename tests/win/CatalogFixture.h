@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PanelFixture.h"
+#include "WinTestSupport.h"
 #include "framework/Handles.h"
 #include "framework/SpeedButton.h"
 #include "tests/tools/ShortcutFiles.h"
@@ -146,7 +147,7 @@ protected:
 
     // The entry with that shortcut file, or null.
     const TBtndata* Entry(const std::wstring& Name) const {
-        for (const TBtndata& entry : form->BtnList)
+        for (const TBtndata& entry : form->BtnsPanel->Entries())
             if (entry.FileName == In(Name)) return &entry;
         return nullptr;
     }
@@ -160,11 +161,12 @@ protected:
     }
 
     // The mouse as the strip's window gets it, at a point of the strip; Pointer, which the
-    // test's world reports, goes there first.
+    // test's world reports, goes there first. The click that a release posts is handled.
     void StripMouse(UINT Msg, POINT InStrip, POINT& Pointer, WPARAM Held = MK_LBUTTON) const {
         Pointer = InStrip;
         ClientToScreen(form->BtnsPanel->Handle(), &Pointer);
         SendMessageW(form->BtnsPanel->Handle(), Msg, Held, MAKELPARAM(InStrip.x, InStrip.y));
+        wintest::DispatchPending();
     }
 
     static constexpr const wchar_t* kSettingsKey = store::kSettingsKey;

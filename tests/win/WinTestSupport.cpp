@@ -5,7 +5,7 @@
 
 namespace wintest {
 
-static void DispatchPending() {
+void DispatchPending() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);

@@ -29,6 +29,8 @@ private:
 };
 
 // Dispatches this thread's messages for at least `ms` milliseconds.
+// Handles what the queue holds now.
+void DispatchPending();
 void PumpMessages(DWORD ms);
 
 // Dispatches messages until `done` holds or `timeoutMs` passes; returns whether it held.

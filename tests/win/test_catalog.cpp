@@ -60,7 +60,7 @@ TEST_F(CatalogTest, ReadsEveryListedFileIntoAnEntry) {
         {L"Broken.lnk", In(L"Broken.lnk"), L"Broken"},
         {L"Folder.lnk", In(L"Folder.lnk"), L"Folder"},
     };
-    ASSERT_EQ(form->BtnList.size(), std::size(expected));
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), std::size(expected));
     for (const Expected& e : expected) {
         const TBtndata* entry = Entry(e.name);
         ASSERT_TRUE(entry) << testing::PrintToString(e.name);
@@ -73,7 +73,7 @@ TEST_F(CatalogTest, ReadsEveryListedFileIntoAnEntry) {
     EXPECT_EQ(IconPixel(Entry(L"Green.Icon.lnk")->Icon.get(), 8, 8), kGreen) << "from the target";
     EXPECT_TRUE(Entry(L"Нет описания.lnk")->Icon) << "the target program's own icon";
     // New shortcuts take the listing order.
-    std::vector<int32_t> orders = Orders(form->BtnList);
+    std::vector<int32_t> orders = Orders(form->BtnsPanel->Entries());
     EXPECT_EQ(orders, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(CatalogTest, AShortcutThatCannotBeResolvedShowsItsPathOncePerBuildAndKeep
 
     wintest::MessageBoxWatcher boxes;
     StartPanel();
-    form->BuildButtons(L"");
+    form->BuildButtons();
 
     const auto seen = boxes.Seen();
     ASSERT_EQ(seen.size(), 2u) << "one message in each of the two builds";
@@ -134,11 +134,11 @@ TEST_F(CatalogTest, TheStoredOrderPlacesShortcutsAndSeparatorsAndNewShortcutsCom
 
     StartPanel();
 
-    ASSERT_EQ(form->BtnList.size(), 4u);
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), 4u);
     EXPECT_EQ(Entry(L"A.lnk")->Order, 1);
-    EXPECT_EQ(form->BtnList.back().Target, L"<Разделитель>");
-    EXPECT_EQ(form->BtnList.back().Order, 2);
-    EXPECT_TRUE(form->BtnList.back().FileName.empty());
+    EXPECT_EQ(form->BtnsPanel->Entries().back().Target, L"<Разделитель>");
+    EXPECT_EQ(form->BtnsPanel->Entries().back().Order, 2);
+    EXPECT_TRUE(form->BtnsPanel->Entries().back().FileName.empty());
     EXPECT_EQ(Entry(L"C.lnk")->Order, 3);
     EXPECT_EQ(Entry(L"D.lnk")->Order, 4);
     std::vector<int> lefts;
@@ -152,8 +152,8 @@ TEST_F(CatalogTest, AnEmptyFolderKeepsTheStoredSeparatorWithoutAButton) {
     StoreSetting(L"LnkDir", folder);
     StoreOrder({{L"1", In(L"a.exe")}, {L"2", L"<Разделитель>"}, {L"3", In(L"b.exe")}});
     StartPanel();
-    ASSERT_EQ(form->BtnList.size(), 1u);
-    EXPECT_EQ(form->BtnList[0].Order, 1);
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), 1u);
+    EXPECT_EQ(form->BtnsPanel->Entries()[0].Order, 1);
     EXPECT_TRUE(Buttons().empty());
     EXPECT_EQ(form->BtnsPanel->Width(), 17);
     EXPECT_EQ(form->BtnsPanel->Left(), 128);
@@ -173,12 +173,12 @@ TEST_F(CatalogTest, RebuildsLeaveNoGdiOrUserObjectBehind) {
     StoreOrder(order);
     StartPanel();
     form->Show();
-    form->BuildButtons(L"");
+    form->BuildButtons();
     Pump([] { return false; }, 100);
     const GuiObjects first = CountGuiObjects();
     ASSERT_GT(first.Gdi, 20u * 2) << "the counts see the glyphs";
     for (int i = 0; i < 100; ++i) {
-        form->BuildButtons(L"");
+        form->BuildButtons();
         app.ProcessMessages();
     }
     Pump([] { return false; }, 100);
@@ -204,7 +204,7 @@ TEST_F(CatalogTest, AButtonHoldsNoGdiObjectBesideItsIcon) {
     form->Show();
     form->Update();
     const DWORD empty = CountGuiObjects().Gdi;
-    form->BuildButtons(folder);
+    form->PreviewButtons(folder);
     ASSERT_EQ(Buttons().size(), kShortcuts);
     form->Update();  // every glyph drawn
     const DWORD built = CountGuiObjects().Gdi;
@@ -217,7 +217,7 @@ TEST_F(CatalogTest, NoReaderThreadOutlivesTheBuild) {
     const DWORD before = ThreadCount();
     ASSERT_GT(before, 0u);
     for (int build = 0; build < 3; ++build) {
-        form->BuildButtons(folder);
+        form->PreviewButtons(folder);
         ASSERT_EQ(Buttons().size(), 20u);
         // The readers end by themselves once the last file is taken; a moment is theirs.
         DWORD now = ThreadCount();
@@ -261,12 +261,12 @@ TEST_P(UnreadableOrderTest, EndsTheBuildAndReachesTheErrorBox) {
         EXPECT_EQ(seen[0].Caption, L"Lumio Panel");
         EXPECT_EQ(seen[0].Text, c.message);
     }
-    EXPECT_EQ(form->BtnList.size(), 2u) << "the scanned shortcuts";
+    EXPECT_EQ(form->BtnsPanel->Entries().size(), 2u) << "the scanned shortcuts";
     size_t placed = 0;
-    for (const TBtndata& entry : form->BtnList) placed += entry.Order != 0;
+    for (const TBtndata& entry : form->BtnsPanel->Entries()) placed += entry.Order != 0;
     EXPECT_EQ(placed, c.placed);
     EXPECT_EQ(Buttons().size(), c.placed);
-    EXPECT_THROW(form->BuildButtons(L""), fw::Exception) << "a rebuild ends the same way";
+    EXPECT_THROW(form->BuildButtons(), fw::Exception) << "a rebuild ends the same way";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -91,9 +91,9 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     wintest::MessageBoxWatcher boxes;
     StartPanel();
 
-    ASSERT_EQ(form->BtnList.size(), serial.size());
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), serial.size());
     for (size_t i = 0; i < serial.size() && !HasFailure(); ++i) {
-        const TBtndata& entry = form->BtnList[i];
+        const TBtndata& entry = form->BtnsPanel->Entries()[i];
         EXPECT_EQ(ReadOf(entry.FileName, entry.Target, entry.Description, entry.Icon.get()), serial[i])
             << "entry " << i << ": " << testing::PrintToString(entry.FileName);
         EXPECT_EQ(entry.Order, static_cast<int32_t>(i + 1));
@@ -102,7 +102,7 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     for (const auto& box : boxes.Seen()) messages.push_back(box.Text);
     EXPECT_EQ(messages, unresolved);
     // The strip holds what fits, the chevron the rest.
-    EXPECT_NE(form->OverflowBtn, nullptr);
+    EXPECT_NE(form->BtnsPanel->OverflowBtn, nullptr);
     EXPECT_LT(Buttons().size(), serial.size());
 }
 
@@ -171,12 +171,12 @@ TEST_F(CatalogScaleTest, ALongRebuildHoldsAProgramAtTheTopRowNoLongerThanTheHook
         ASSERT_TRUE(wintest::PumpUntil([&] { return other.Arrivals() > 0; }, 10000));
         const int before = other.Arrivals();
         const DWORD start = GetTickCount();
-        form->BuildButtons(L"");
+        form->BuildButtons();
         building = GetTickCount() - start;
         arrivals = other.Arrivals() - before;
         longestWait = other.LongestWait();
     }
-    ASSERT_EQ(form->BtnList.size(), 5000u);
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), 5000u);
     // Wine reports a message's time and the tick count in whole milliseconds.
     constexpr DWORD kDeliveryMs = 20;
     EXPECT_LE(longestWait, edgewatch::kPanelAnswerMs + kDeliveryMs) << "a build of " << building << " ms";

@@ -39,7 +39,7 @@ protected:
     void StartAndShow() {
         StartPanel();
         Send(WM_SHOWPANEL);
-        ASSERT_TRUE(form->DropTarget()) << "the bar takes drops once it has been in view";
+        ASSERT_TRUE(form->BtnsPanel->DropTarget()) << "the bar takes drops once it has been in view";
     }
 
     // A drag over the strip's gap (the point in the middle of the bar's height) and a drop on the
@@ -47,25 +47,25 @@ protected:
     DWORD DropAtGap(const std::vector<std::wstring>& Paths, int Gap) {
         POINT at{Gap * 23, 15};
         ClientToScreen(form->BtnsPanel->Handle(), &at);
-        IDropTarget* target = form->DropTarget();
+        IDropTarget* target = form->BtnsPanel->DropTarget();
         fw::ComPtr<IDataObject> data;
         ShellDataObject(Paths, data);
         DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
         EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON, POINTL{at.x, at.y}, &effect), S_OK);
         EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY)) << "a copy is offered";
-        EXPECT_TRUE(form->DragMark && form->DragMark->Visible()) << "the insertion mark shows where it goes";
+        EXPECT_TRUE(form->BtnsPanel->DragMark && form->BtnsPanel->DragMark->Visible()) << "the insertion mark shows where it goes";
         effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
         EXPECT_EQ(target->DragOver(MK_LBUTTON, POINTL{at.x, at.y}, &effect), S_OK);
         effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
         EXPECT_EQ(target->Drop(data.get(), MK_LBUTTON, POINTL{at.x, at.y}, &effect), S_OK);
-        EXPECT_FALSE(form->DragMark->Visible());
+        EXPECT_FALSE(form->BtnsPanel->DragMark->Visible());
         app.ProcessMessages();
         return effect;
     }
 
     std::vector<std::wstring> BarFiles() const {
-        std::vector<std::wstring> files(form->BtnList.size());
-        for (const TBtndata& entry : form->BtnList)
+        std::vector<std::wstring> files(form->BtnsPanel->Entries().size());
+        for (const TBtndata& entry : form->BtnsPanel->Entries())
             files.at(static_cast<size_t>(entry.Order - 1)) = entry.FileName.substr(folder.size() + 1);
         return files;
     }
@@ -106,8 +106,8 @@ TEST_F(DropTest, ABarWhoseWindowCannotBeRegisteredGoesOnWithoutDropsAndSaysNothi
         Send(WM_HIDEPANEL);
         app.ProcessMessages();
     }
-    EXPECT_TRUE(form->DropTarget());
-    EXPECT_FALSE(form->TakesDrops());
+    EXPECT_TRUE(form->BtnsPanel->DropTarget());
+    EXPECT_FALSE(form->BtnsPanel->TakesDrops());
     taken.reset();
     Send(WM_SHOWPANEL);
     const fw::OleScope ole;
@@ -132,25 +132,25 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     StoreOrder({{L"1", a}, {L"2", b}});
     StartAndShow();
     wintest::MessageBoxWatcher boxes;  // a failure's message answered, so that the case goes on
-    EXPECT_EQ(RegisterDragDrop(form->Handle(), form->DropTarget()), DRAGDROP_E_ALREADYREGISTERED)
+    EXPECT_EQ(RegisterDragDrop(form->Handle(), form->BtnsPanel->DropTarget()), DRAGDROP_E_ALREADYREGISTERED)
         << "the bar's target is registered";
-    EXPECT_TRUE(form->TakesDrops());
+    EXPECT_TRUE(form->BtnsPanel->TakesDrops());
 
     EXPECT_EQ(DropAtGap({tool}, 1), static_cast<DWORD>(DROPEFFECT_COPY));
-    ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 3; }, 5000)) << "a plain file becomes a button";
+    ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 3; }, 5000)) << "a plain file becomes a button";
     EXPECT_EQ(BarFiles(), (std::vector<std::wstring>{L"A.lnk", L"Tool.lnk", L"B.lnk"}));
     EXPECT_EQ(Entry(L"Tool.lnk")->Target, tool) << "a shortcut to the dropped file";
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{a, tool, b}));
     EXPECT_EQ(Buttons().size(), 3u);
 
     DropAtGap({editor}, 0);
-    ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 4; }, 5000)) << "a shortcut becomes a button";
+    ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 4; }, 5000)) << "a shortcut becomes a button";
     EXPECT_EQ(BarFiles(), (std::vector<std::wstring>{L"Editor.lnk", L"A.lnk", L"Tool.lnk", L"B.lnk"}));
     EXPECT_EQ(Entry(L"Editor.lnk")->Target, c) << "the shortcut itself, copied";
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{c, a, tool, b}));
 
     DropAtGap({otherTool, otherEditor}, 4);
-    ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 6; }, 5000));
+    ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 6; }, 5000));
     EXPECT_EQ(BarFiles(), (std::vector<std::wstring>{L"Editor.lnk", L"A.lnk", L"Tool.lnk", L"B.lnk", L"Tool (2).lnk",
                                                      L"Editor (2).lnk"}))
         << "taken names get free ones, nothing is overwritten";
@@ -182,7 +182,7 @@ TEST_F(DropTest, WithoutAFolderToWriteToTheDropIsRefusedWithAMessageAndNothingIs
         EXPECT_EQ(DropAtGap({tool}, 0), static_cast<DWORD>(DROPEFFECT_NONE)) << "the source hears that nothing was copied";
         ASSERT_TRUE(Pump([&] { return !boxes.Seen().empty(); }, 5000));
         EXPECT_EQ(boxes.Seen()[0].Text, c.message);
-        EXPECT_TRUE(form->BtnList.empty());
+        EXPECT_TRUE(form->BtnsPanel->Entries().empty());
         EXPECT_EQ(GetFileAttributesW(In(L"gone").c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_EQ(GetFileAttributesW((aFile + L"\\Tool.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
     }
@@ -200,7 +200,7 @@ TEST_F(DropTest, ADragOverTheBarHoldsItInViewAndItsEndLetsItGo) {
     const std::wstring tool = SourceFile(L"Tool.exe");
     fw::ComPtr<IDataObject> data;
     ShellDataObject({tool}, data);
-    IDropTarget* target = form->DropTarget();
+    IDropTarget* target = form->BtnsPanel->DropTarget();
     DWORD effect = DROPEFFECT_COPY;
     target->DragEnter(data.get(), MK_LBUTTON, POINTL{pointer.x, pointer.y}, &effect);
     Send(WM_HIDEPANEL);  // as the edge hook sends it when the pointer goes below the bar

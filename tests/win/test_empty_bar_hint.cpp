@@ -19,10 +19,10 @@ TEST_F(CatalogTest, TheEmptyBarShowsItsHintUntilItHasAButton) {
     EXPECT_LE(r.Left + r.Width, form->Panel1->Width());
 
     WriteShortcut(L"A.lnk", {.Target = WriteFile(L"a.exe")});
-    form->BuildButtons(folder);
+    form->PreviewButtons(folder);
     EXPECT_FALSE(HintShown(*form));
 
-    form->BuildButtons(In(L"no such folder"));
+    form->PreviewButtons(In(L"no such folder"));
     EXPECT_TRUE(HintShown(*form));
 }
 

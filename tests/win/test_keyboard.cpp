@@ -73,7 +73,7 @@ protected:
     // The hotkey as the system delivers it.
     void HotKey() {
         PostMessageW(form->Handle(), WM_HOTKEY, 1, 0);
-        ASSERT_TRUE(Pump([&] { return form->KeyboardHeld(); }, 3000));
+        ASSERT_TRUE(Pump([&] { return form->BtnsPanel->KeyboardHeld(); }, 3000));
     }
 
     // A key pressed and released through the system's input, with Shift held if asked.
@@ -103,7 +103,7 @@ protected:
 
     std::vector<bool> Marks() const {
         std::vector<bool> marks;
-        for (fw::TSpeedButton* button : form->StripButtons()) marks.push_back(button->FocusMark());
+        for (fw::TSpeedButton* button : form->BtnsPanel->StripButtons()) marks.push_back(button->FocusMark());
         return marks;
     }
 
@@ -121,7 +121,7 @@ TEST_F(KeyboardTest, HotKeyBringsTheBarWithTheFirstButtonFocused) {
     HotKey();
     EXPECT_EQ(form->Top(), 0);
     EXPECT_EQ(GetFocus(), form->BtnsPanel->Handle());
-    EXPECT_EQ(form->FocusedButton(), 0);
+    EXPECT_EQ(form->BtnsPanel->FocusedButton(), 0);
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false}));
 }
 
@@ -152,13 +152,13 @@ TEST_F(KeyboardTest, KeysMoveTheMarkAndOpenThroughTheRepeatGuard) {
     for (const Step& s : steps) {
         now = s.at;
         Press(s.key);
-        EXPECT_EQ(form->FocusedButton(), s.focus) << s.name;
+        EXPECT_EQ(form->BtnsPanel->FocusedButton(), s.focus) << s.name;
         EXPECT_EQ(Launched(), s.launched) << s.name;
     }
     std::vector<bool> marks(3, false);
     marks[1] = true;
     EXPECT_EQ(Marks(), marks);
-    EXPECT_TRUE(form->KeyboardHeld());
+    EXPECT_TRUE(form->BtnsPanel->KeyboardHeld());
 }
 
 TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheFocusedButtonsMenu) {
@@ -174,10 +174,10 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheFocusedButtonsMenu) {
         Press(shiftF10 ? VK_F10 : VK_APPS, shiftF10);
         ASSERT_TRUE(Pump([] { return MenuComponent != nullptr; }, 3000));
         EXPECT_TRUE(PropertiesShown);
-        EXPECT_EQ(MenuComponent, form->StripButtons()[1]);
+        EXPECT_EQ(MenuComponent, form->BtnsPanel->StripButtons()[1]);
         wintest::PumpMessages(300);  // no second menu from the key's release
-        EXPECT_TRUE(form->KeyboardHeld());
-        EXPECT_EQ(form->FocusedButton(), 1);
+        EXPECT_TRUE(form->BtnsPanel->KeyboardHeld());
+        EXPECT_EQ(form->BtnsPanel->FocusedButton(), 1);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(KeyboardTest, TheBarStaysWhileItHasTheKeyboardAndEscGivesItBack) {
     EXPECT_EQ(form->Top(), 0) << "held while the strip has the keyboard";
     Press(VK_ESCAPE);
     EXPECT_TRUE(Pump([&] { return GetFocus() == other; }, 2000));
-    EXPECT_FALSE(form->KeyboardHeld());
+    EXPECT_FALSE(form->BtnsPanel->KeyboardHeld());
     EXPECT_EQ(form->Top(), -form->ClientHeight());
     EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
 }
@@ -201,7 +201,7 @@ TEST_F(KeyboardTest, LosingTheKeyboardStartsTheAutoHideAnew) {
     ASSERT_EQ(form->Top(), 0);
     SetForegroundWindow(other);
     SetFocus(other);
-    ASSERT_TRUE(Pump([&] { return !form->KeyboardHeld(); }, 2000));
+    ASSERT_TRUE(Pump([&] { return !form->BtnsPanel->KeyboardHeld(); }, 2000));
     EXPECT_EQ(form->Top(), 0);
     EXPECT_TRUE(Pump([&] { return form->Top() == -form->ClientHeight(); }, 3000));
 }
@@ -218,7 +218,7 @@ TEST_F(KeyboardTest, TheStripsKeysOutliveADragAndOnlyTheHotKeyHoldsTheBar) {
         StripMouse(WM_MOUSEMOVE, {x, 15}, pointer);
         StripMouse(WM_LBUTTONUP, {x, 15}, pointer, 0);
         wintest::PumpMessages(200);
-        EXPECT_FALSE(form->KeyboardHeld()) << "the drag gave the strip the focus, not the hold";
+        EXPECT_FALSE(form->BtnsPanel->KeyboardHeld()) << "the drag gave the strip the focus, not the hold";
     }
     SetForegroundWindow(other);
     Pump([&] { return GetFocus() == other; }, 2000);
@@ -230,7 +230,7 @@ TEST_F(KeyboardTest, TheStripsKeysOutliveADragAndOnlyTheHotKeyHoldsTheBar) {
     Press(VK_RETURN);
     ASSERT_EQ(launched.size(), 1u) << "Enter opens the marked button";
     Press(VK_ESCAPE);
-    EXPECT_FALSE(form->KeyboardHeld());
+    EXPECT_FALSE(form->BtnsPanel->KeyboardHeld());
     pointer = {600, 600};
     EXPECT_TRUE(Pump([&] { return form->Top() == -form->ClientHeight(); }, 3000)) << "Esc sends the bar away";
 }
@@ -240,13 +240,13 @@ TEST_F(KeyboardTest, ThePointersDepartureEndsTheHoldOnceThePointerWasOnTheBar) {
     Start();
     HotKey();
     SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
-    EXPECT_TRUE(form->KeyboardHeld()) << "a hide with the pointer never on the bar is refused";
+    EXPECT_TRUE(form->BtnsPanel->KeyboardHeld()) << "a hide with the pointer never on the bar is refused";
     EXPECT_EQ(form->Top(), 0);
     pointer = {5, 0};
     SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);  // the pointer at the edge
     pointer = {5, 300};
     SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
-    EXPECT_FALSE(form->KeyboardHeld());
+    EXPECT_FALSE(form->BtnsPanel->KeyboardHeld());
     EXPECT_EQ(form->Top(), -form->ClientHeight());
     EXPECT_TRUE(Pump([&] { return GetForegroundWindow() == other; }, 2000)) << "the keyboard goes back";
 }
@@ -265,12 +265,12 @@ TEST_F(KeyboardTest, ATakenCombinationLeavesThePanelWithoutIt) {
 // In-process: the object that WM_GETOBJECT answers with.
 TEST_F(KeyboardTest, AccessibleObjectListsTheButtons) {
     Start();
-    IAccessible* acc = form->StripAccessible();
+    IAccessible* acc = form->BtnsPanel->StripAccessible();
     ASSERT_TRUE(acc);
     LONG count = 0;
     ASSERT_EQ(acc->get_accChildCount(&count), S_OK);
     ASSERT_EQ(count, 3);
-    const std::vector<fw::TSpeedButton*> buttons = form->StripButtons();
+    const std::vector<fw::TSpeedButton*> buttons = form->BtnsPanel->StripButtons();
     const wchar_t* names[] = {L"Alpha", L"Beta", L"Gamma"};
     for (LONG id = 1; id <= count; ++id) {
         SCOPED_TRACE(id);

@@ -33,7 +33,7 @@ TMainFrm* MenuPanel = nullptr;
 bool PropertiesShown = false, PressedInMenu = true;
 void CALLBACK NoteMenuAndClose(HWND, UINT, UINT_PTR Id, DWORD) {
     PropertiesShown = MenuPanel->Propmi->Visible;
-    PressedInMenu = MenuPanel->BtnPressed;
+    PressedInMenu = MenuPanel->BtnsPanel->BtnPressed;
     CloseMenu(nullptr, 0, Id, 0);
 }
 
@@ -66,7 +66,7 @@ protected:
 
     fw::TSpeedButton* ButtonOf(char Name) const {
         for (fw::TSpeedButton* button : Buttons())
-            if (form->BtnList.at(static_cast<size_t>(button->Tag - 1)).FileName == In(std::wstring(1, Name) + L".lnk"))
+            if (form->BtnsPanel->Entries().at(static_cast<size_t>(button->Tag - 1)).FileName == In(std::wstring(1, Name) + L".lnk"))
                 return button;
         return nullptr;
     }
@@ -75,8 +75,9 @@ protected:
     void Click(fw::TSpeedButton* Button, UINT Down, UINT Up, WPARAM Held) {
         const LPARAM at = MAKELPARAM(Button->Left() + 11, Button->Top() + 11);
         SendMessageW(form->BtnsPanel->Handle(), Down, Held, at);
-        pressedBetween = form->BtnPressed;
+        pressedBetween = form->BtnsPanel->BtnPressed;
         SendMessageW(form->BtnsPanel->Handle(), Up, 0, at);
+        wintest::DispatchPending();  // the click that the release posts
     }
 
     std::optional<TWorldOverride> shell;
@@ -127,7 +128,7 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
-        form->BuildButtons(L"");  // every entry's LastClick is 0 again
+        form->BuildButtons();  // every entry's LastClick is 0 again
         requests.clear();
         shellBusyMs = s.shellBusyMs;
         std::string launched;
@@ -152,7 +153,7 @@ TEST_F(LaunchTest, ClickSequencesLaunchWhatTheRepeatGuardAndThePointerLetThrough
                 Click(button, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
             }
             EXPECT_TRUE(pressedBetween) << "held from the press";
-            EXPECT_FALSE(form->BtnPressed) << "let go at the release";
+            EXPECT_FALSE(form->BtnsPanel->BtnPressed) << "let go at the release";
             if (requests.size() > before) launched += step.button;
         }
         EXPECT_EQ(launched, s.launched);
@@ -174,11 +175,11 @@ TEST_F(LaunchTest, AButtonThatLosesTheMouseBeforeItsReleaseIsNoLongerHeld) {
         SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
         SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
                      MAKELPARAM(button->Left() + 11, button->Top() + 11));
-        ASSERT_TRUE(form->BtnPressed) << c.how;
+        ASSERT_TRUE(form->BtnsPanel->BtnPressed) << c.how;
         c.take();
         SendMessageW(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
         ReleaseCapture();
-        EXPECT_FALSE(form->BtnPressed) << c.how;
+        EXPECT_FALSE(form->BtnsPanel->BtnPressed) << c.how;
         SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
         EXPECT_EQ(form->Top(), -form->ClientHeight()) << c.how;
     }
@@ -200,7 +201,7 @@ TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHa
     ASSERT_EQ(processes.size(), 1u);
     DWORD flags = 0;
     EXPECT_FALSE(GetHandleInformation(processes[0], &flags)) << "the process handle is closed";
-    EXPECT_EQ(form->BtnList[static_cast<size_t>(b->Tag - 1)].LastClick, now);
+    EXPECT_EQ(form->BtnsPanel->Entries()[static_cast<size_t>(b->Tag - 1)].LastClick, now);
 }
 
 TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
@@ -213,7 +214,7 @@ TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
     const RECT r = a->ScreenRect();
     pointer = {r.left + 3, r.top + 3};
     for (const Case& c : {Case{{false, true}, {L"", L"open"}, false}, Case{{false, false}, {L"", L"open"}, true}}) {
-        form->BuildButtons(L"");
+        form->BuildButtons();
         a = ButtonOf('A');
         requests.clear();
         shellResults = c.results;
@@ -234,7 +235,7 @@ TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
             EXPECT_EQ(seen[0].Text, L"Не удалось запустить " + In(L"A.lnk") + L".");
             EXPECT_EQ(seen[0].Caption, L"Lumio Panel");
         }
-        EXPECT_EQ(form->BtnList[static_cast<size_t>(a->Tag - 1)].LastClick, 20200u) << "set after the attempts";
+        EXPECT_EQ(form->BtnsPanel->Entries()[static_cast<size_t>(a->Tag - 1)].LastClick, 20200u) << "set after the attempts";
     }
 }
 
@@ -308,6 +309,7 @@ TEST_F(CatalogTest, AShortcutBeyondMaxPathLaunchesOrItsMessageSaysWhy) {
         const LPARAM at = MAKELPARAM(button->Left() + 5, button->Top() + 5);
         SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(form->BtnsPanel->Handle(), WM_LBUTTONUP, 0, at);
+        wintest::DispatchPending();
         seen = boxes.Seen();
     }
 

@@ -13,26 +13,27 @@ namespace {
 
 class LiveFolderTest : public CatalogTest {
 protected:
-    // Marks the entries of the build that shows now: a rebuild makes new ones, with LastClick 0.
+    // Marks the entries of the build that shows now: a rebuild makes new ones, with new ids.
     void MarkBuild() {
-        for (TBtndata& entry : form->BtnList) entry.LastClick = 1;
-        marked = !form->BtnList.empty();
+        const std::vector<TBtndata>& entries = form->BtnsPanel->Entries();
+        markedId = entries.empty() ? 0 : entries.front().Id;
     }
     bool RebuiltSinceMark() const {
-        if (form->BtnList.empty()) return marked;
-        return form->BtnList.front().LastClick == 0;
+        const std::vector<TBtndata>& entries = form->BtnsPanel->Entries();
+        if (entries.empty()) return markedId != 0;
+        return entries.front().Id != markedId;
     }
     // The shortcut file names on the bar, in bar order.
     std::vector<std::wstring> BarOrder() const {
-        std::vector<std::wstring> names(form->BtnList.size());
-        for (const TBtndata& entry : form->BtnList)
+        std::vector<std::wstring> names(form->BtnsPanel->Entries().size());
+        for (const TBtndata& entry : form->BtnsPanel->Entries())
             if (entry.Order >= 1 && static_cast<size_t>(entry.Order) <= names.size())
                 names[static_cast<size_t>(entry.Order - 1)] = entry.FileName.substr(folder.size() + 1);
         return names;
     }
     using Names = std::vector<std::wstring>;
 
-    bool marked = false;
+    uint32_t markedId = 0;
 };
 
 TEST_F(LiveFolderTest, AShortcutWrittenOrDeletedShowsWithinASecondAndTheOrderOfTheRestHolds) {
@@ -44,12 +45,12 @@ TEST_F(LiveFolderTest, AShortcutWrittenOrDeletedShowsWithinASecondAndTheOrderOfT
     ASSERT_EQ(BarOrder(), (Names{L"B.lnk", L"A.lnk"}));
 
     WriteShortcut(L"C.lnk", {.Target = WriteFile(L"c.exe")});
-    ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 3; }, 2000)) << "the new shortcut shows";
+    ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 3; }, 2000)) << "the new shortcut shows";
     EXPECT_EQ(BarOrder(), (Names{L"B.lnk", L"A.lnk", L"C.lnk"})) << "a new shortcut goes last";
     EXPECT_EQ(Buttons().size(), 3u);
 
     ASSERT_TRUE(DeleteFileW(In(L"A.lnk").c_str()));
-    ASSERT_TRUE(Pump([&] { return form->BtnList.size() == 2; }, 2000)) << "the deleted shortcut goes";
+    ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 2; }, 2000)) << "the deleted shortcut goes";
     EXPECT_EQ(BarOrder(), (Names{L"B.lnk", L"C.lnk"}));
 }
 
@@ -58,10 +59,10 @@ TEST_F(LiveFolderTest, TheWatchTakesNoThreadOfItsOwn) {
     StartPanel();  // no folder set: nothing watched
     const DWORD unwatched = ThreadCount();
     form->LnkDir = folder;
-    form->BuildButtons(folder);  // an empty folder: no reading, so no reader either
+    form->PreviewButtons(folder);  // an empty folder: no reading, so no reader either
     EXPECT_EQ(ThreadCount(), unwatched);
     WriteShortcut(L"A.lnk", {.Target = WriteFile(L"a.exe")});
-    EXPECT_TRUE(Pump([&] { return form->BtnList.size() == 1; }, 2000)) << "and the folder is watched";
+    EXPECT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 1; }, 2000)) << "and the folder is watched";
 }
 
 TEST_F(LiveFolderTest, ACopyOfFiftyShortcutsRebuildsOnceOrTwice) {
@@ -91,11 +92,11 @@ TEST_F(LiveFolderTest, ACopyOfFiftyShortcutsRebuildsOnceOrTwice) {
                 ++rebuilds;
                 MarkBuild();
             }
-            return form->BtnList.size() == 51;
+            return form->BtnsPanel->Entries().size() == 51;
         },
         5000);
     copy.join();
-    ASSERT_TRUE(all) << form->BtnList.size() << " entries";
+    ASSERT_TRUE(all) << form->BtnsPanel->Entries().size() << " entries";
     Pump([] { return false; }, 700);  // a rebuild still to come is counted too
     if (RebuiltSinceMark()) ++rebuilds;
     EXPECT_GE(rebuilds, 1);
@@ -106,13 +107,13 @@ TEST_F(LiveFolderTest, AHeldButtonOrTheOpenDialogPutsTheRebuildOffUntilItEnds) {
     WriteShortcut(L"A.lnk", {.Target = WriteFile(L"a.exe")});
     StoreSetting(L"LnkDir", folder);
     StartPanel();
-    for (bool TMainFrm::*flag : {&TMainFrm::BtnPressed, &TMainFrm::ModalShown}) {
-        const size_t before = form->BtnList.size();
-        form->*flag = true;
+    for (bool* flag : {&form->BtnsPanel->BtnPressed, &form->ModalShown}) {
+        const size_t before = form->BtnsPanel->Entries().size();
+        *flag = true;
         WriteShortcut(L"New " + std::to_wstring(before) + L".lnk", {.Target = In(L"a.exe")});
-        EXPECT_FALSE(Pump([&] { return form->BtnList.size() != before; }, 1500)) << "held back";
-        form->*flag = false;
-        EXPECT_TRUE(Pump([&] { return form->BtnList.size() == before + 1; }, 1000)) << "right after";
+        EXPECT_FALSE(Pump([&] { return form->BtnsPanel->Entries().size() != before; }, 1500)) << "held back";
+        *flag = false;
+        EXPECT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == before + 1; }, 1000)) << "right after";
     }
 }
 
@@ -120,13 +121,13 @@ TEST_F(LiveFolderTest, AFolderThatIsMissingAtTheStartShowsItsShortcutsWhenItAppe
     const std::wstring later = In(L"later");
     StoreSetting(L"LnkDir", later);
     StartPanel();
-    ASSERT_TRUE(form->BtnList.empty());
+    ASSERT_TRUE(form->BtnsPanel->Entries().empty());
     ASSERT_TRUE(CreateDirectoryW(later.c_str(), nullptr));
     ASSERT_TRUE(testfiles::WriteShortcut(later + L"\\A.lnk", {.Target = WriteFile(L"a.exe")}));
-    EXPECT_TRUE(Pump([&] { return form->BtnList.size() == 1; }, 3000));
+    EXPECT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 1; }, 3000));
     // From then on the folder itself is watched.
     ASSERT_TRUE(testfiles::WriteShortcut(later + L"\\B.lnk", {.Target = In(L"a.exe")}));
-    EXPECT_TRUE(Pump([&] { return form->BtnList.size() == 2; }, 2000));
+    EXPECT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 2; }, 2000));
 }
 
 }  // namespace

@@ -56,32 +56,32 @@ TEST_F(OverflowTest, TheChevronHoldsWhatDoesNotFitAndItsMenuLaunchesAsAClickWoul
 
     // 896 pixels right of the title: 38 slots, the last of them the chevron.
     EXPECT_EQ(Buttons().size(), 37u + 1u);
-    ASSERT_TRUE(form->OverflowBtn);
-    EXPECT_TRUE(form->OverflowBtn->Visible());
-    EXPECT_EQ(form->OverflowBtn->Left(), 37 * 23);
-    EXPECT_EQ(form->OverflowBtn->Tag, 0) << "it stands for no entry";
+    ASSERT_TRUE(form->BtnsPanel->OverflowBtn);
+    EXPECT_TRUE(form->BtnsPanel->OverflowBtn->Visible());
+    EXPECT_EQ(form->BtnsPanel->OverflowBtn->Left(), 37 * 23);
+    EXPECT_EQ(form->BtnsPanel->OverflowBtn->Tag, 0) << "it stands for no entry";
     EXPECT_EQ(form->BtnsPanel->Width(), 38 * 23);
     EXPECT_EQ(Entry(L"S38.lnk")->Order, 38) << "the entries behind the chevron keep their positions";
 
-    form->OverflowBtn->Click();
+    form->BtnsPanel->OverflowBtn->Click();
     ASSERT_EQ(shownItems.size(), 23u) << "S38 to S60; the separator among them has no line";
     EXPECT_EQ(shownItems.front().Caption, L"S38");
     EXPECT_EQ(shownItems[7].Caption, L"S45");
     EXPECT_EQ(shownItems.back().Caption, L"S60");
     for (const TMenuChoice& item : shownItems) EXPECT_TRUE(item.Icon) << testing::PrintToString(item.Caption);
-    const RECT chevron = form->OverflowBtn->ScreenRect();
+    const RECT chevron = form->BtnsPanel->OverflowBtn->ScreenRect();
     EXPECT_EQ((std::pair{shownAt.x, shownAt.y}), (std::pair{chevron.left, chevron.bottom})) << "below the chevron";
 
     choice = 7;  // S45
-    form->OverflowBtn->Click();
+    form->BtnsPanel->OverflowBtn->Click();
     EXPECT_EQ(launched, std::vector<std::wstring>{In(L"S45.lnk")});
-    form->OverflowBtn->Click();
+    form->BtnsPanel->OverflowBtn->Click();
     EXPECT_EQ(launched.size(), 1u) << "the repeat guard";
     choice = 0;
-    form->OverflowBtn->Click();
+    form->BtnsPanel->OverflowBtn->Click();
     EXPECT_EQ(launched.back(), In(L"S38.lnk")) << "another entry has its own interval";
     choice.reset();
-    form->OverflowBtn->Click();
+    form->BtnsPanel->OverflowBtn->Click();
     EXPECT_EQ(launched.size(), 2u) << "the menu closed without a choice";
 }
 
@@ -96,20 +96,20 @@ TEST_F(OverflowTest, EveryAlignmentPlacesTheShownPartOnTheBar) {
     for (const Case& c : {Case{0, 38, 128}, Case{1, 38, 139}, Case{2, 38, 140}, Case{3, 37, 168}, Case{4, 37, 133}}) {
         form->BtnAlign = c.align;
         form->LeftBtn = 40;
-        form->BuildButtons(L"");
-        EXPECT_EQ(form->OverflowBtn->Left(), (c.chevronSlot - 1) * 23) << "alignment " << c.align;
+        form->BuildButtons();
+        EXPECT_EQ(form->BtnsPanel->OverflowBtn->Left(), (c.chevronSlot - 1) * 23) << "alignment " << c.align;
         EXPECT_EQ(form->BtnsPanel->Width(), c.chevronSlot * 23) << "alignment " << c.align;
         EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align;
     }
     // A folder that fits has no chevron.
-    form->BuildButtons(In(L"sub"));
-    EXPECT_FALSE(form->OverflowBtn->Visible());
+    form->PreviewButtons(In(L"sub"));
+    EXPECT_FALSE(form->BtnsPanel->OverflowBtn->Visible());
 }
 
 TEST_F(OverflowTest, TheChevronOffersNoPropertiesOnTheBarsMenu) {
     WriteSixtyShortcuts();
     StartPanel();
-    form->PopupMenu->SetPopupComponent(form->OverflowBtn);
+    form->PopupMenu->SetPopupComponent(form->BtnsPanel->OverflowBtn);
     form->PopupMenuPopup(form->PopupMenu);
     EXPECT_FALSE(form->Propmi->Visible);
     form->PopupMenu->SetPopupComponent(Buttons().front());

@@ -65,7 +65,7 @@ TEST_F(RevealTest, WithoutAnimationEachMessageIsOneJump) {
 }
 
 TEST_F(RevealTest, AHeldButtonOrTheOpenDialogKeepsTheBarUntilTheNextHide) {
-    for (bool* flag : {&form->BtnPressed, &form->ModalShown}) {
+    for (bool* flag : {&form->BtnsPanel->BtnPressed, &form->ModalShown}) {
         form->Animated = false;
         Send(WM_SHOWPANEL);
         *flag = true;

@@ -38,9 +38,18 @@ protected:
     // The dialog as the settings command makes it, created but not shown.
     TParamsFrm* OpenDialog() {
         delete ParamsFrm;
-        ParamsFrm = new TParamsFrm(form);
+        ParamsFrm = new TParamsFrm(form, form->ParamsData(), [this](const std::wstring& Folder) {
+            form->PreviewButtons(Folder);
+            return form->ParamsData().Entries;
+        });
         ParamsFrm->AfterConstruction();
         return ParamsFrm;
+    }
+
+    // OK, and the panel takes the dialog's copy, as the settings command does.
+    void Confirm(TParamsFrm* Dialog) {
+        Dialog->OkBtnClick(Dialog->OkBtn);
+        form->SettingsConfirmed(Dialog->Result());
     }
 
     std::vector<std::wstring> Lines() const {
@@ -51,8 +60,8 @@ protected:
 
     // The targets of the bar's entries in display order.
     std::vector<std::wstring> BarOrder() const {
-        std::vector<std::wstring> targets(form->BtnList.size());
-        for (const TBtndata& entry : form->BtnList)
+        std::vector<std::wstring> targets(form->BtnsPanel->Entries().size());
+        for (const TBtndata& entry : form->BtnsPanel->Entries())
             if (entry.Order >= 1 && entry.Order <= static_cast<int32_t>(targets.size())) targets[entry.Order - 1] = entry.Target;
         return targets;
     }
@@ -107,7 +116,7 @@ TEST_F(ParamsTest, ShowsEverySettingAndOkWritesItBackUnchanged) {
     EXPECT_EQ(dialog->CatalogEd->Text(), L"C:\\Links\\");
 
     static_cast<core::TPanelSettings&>(*form) = core::TPanelSettings{};
-    dialog->OkBtnClick(dialog->OkBtn);
+    Confirm(dialog);
     const core::TPanelSettings& written = *form;
     EXPECT_EQ(written.Animated, stored.Animated);
     EXPECT_EQ(written.FlatBtns, stored.FlatBtns);
@@ -139,7 +148,7 @@ TEST_F(ParamsTest, ValuesOutsideAControlsRangeShowClampedAndAreWrittenSo) {
     for (const auto& c : cases) {
         form->*c.member = c.stored;
         TParamsFrm* dialog = OpenDialog();
-        dialog->OkBtnClick(dialog->OkBtn);
+        Confirm(dialog);
         EXPECT_EQ(form->*c.member, c.shown) << c.field << " stored as " << c.stored;
     }
 }
@@ -230,7 +239,7 @@ TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
     };
     for (const auto& c : cases) {
         StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}, {L"4", kWinhlp}});
-        form->BuildButtons(L"");
+        form->BuildButtons();
         TParamsFrm* dialog = OpenDialog();
         for (const auto& [line, direction] : c.moves) {
             dialog->BtnsSecLb->SetItemIndex(line);
@@ -239,10 +248,10 @@ TEST_F(ParamsTest, OkStoresExactlyTheListsOrderHoweverItsLinesWereMoved) {
             else
                 dialog->DownBtnClick(dialog->DownBtn);
         }
-        dialog->OkBtnClick(dialog->OkBtn);
+        Confirm(dialog);
         form->SaveSettings();
         EXPECT_EQ(StoredOrder(), c.order) << c.what;
-        form->BuildButtons(L"");
+        form->BuildButtons();
         EXPECT_EQ(BarOrder(), c.order) << c.what;
     }
 }
@@ -272,7 +281,7 @@ TEST_F(ParamsTest, LeavingTheFolderBoxShowsThatFoldersButtonsAtOnce) {
     dialog->CatalogEdExit(dialog->CatalogEd);
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta", L"Gamma"}));
     EXPECT_EQ(Buttons().size(), 3u);
-    dialog->OkBtnClick(dialog->OkBtn);
+    Confirm(dialog);
     EXPECT_EQ(form->LnkDir, L"");
 
     // The browse button, with the folder browser replaced.
@@ -525,7 +534,7 @@ TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
         EXPECT_EQ(dialog->HotKeyPart->HotKeySt->Text(),
                   c.taken ? L"Сочетание занято другой программой" : L"Вызов панели:");
         form->HotKey = -1;
-        dialog->OkBtnClick(dialog->OkBtn);
+        Confirm(dialog);
         EXPECT_EQ(form->HotKey, c.stored);
     }
 
@@ -538,7 +547,7 @@ TEST_F(ParamsTest, HotKeyControlShowsAndWritesTheSetting) {
                      reinterpret_cast<LPARAM>(edit->Handle()));
         EXPECT_EQ(dialog->HotKeyPart->Taken(), taken) << value;
     }
-    dialog->OkBtnClick(dialog->OkBtn);
+    Confirm(dialog);
     EXPECT_EQ(form->HotKey, 0x0648);
     UnregisterHotKey(nullptr, 78);
 }

@@ -224,7 +224,7 @@ const StoredStateCase kCases[] = {
     // No folder chosen lists nothing (not the drive's root): the bar is empty with its hint.
     {"NoFolderChosen", [](StoredStateTest& t) { t.StoreRaw(kSettingsPath, L"LnkDir", Text(L"")); },
      [](StoredStateTest& t) {
-         for (const TBtndata& entry : t.form->BtnList) EXPECT_EQ(entry.Target, kSep);
+         for (const TBtndata& entry : t.form->BtnsPanel->Entries()) EXPECT_EQ(entry.Target, kSep);
          EXPECT_TRUE(GetWindowLongW(t.form->EmptyBarHint->Handle(), GWL_STYLE) & WS_VISIBLE);
      },
      false, {}, {}},

@@ -31,7 +31,7 @@ protected:
 
     fw::TSpeedButton* ButtonOf(const std::wstring& Name) const {
         for (fw::TSpeedButton* button : Buttons())
-            if (form->BtnList.at(static_cast<size_t>(button->Tag - 1)).FileName == In(Name)) return button;
+            if (form->BtnsPanel->Entries().at(static_cast<size_t>(button->Tag - 1)).FileName == In(Name)) return button;
         return nullptr;
     }
 
@@ -115,7 +115,7 @@ TEST_F(StripTest, FlatLookAndHintSwitchFollowTheSettingsAtEachBuild) {
     form->FlatBtns = false;
     form->HintBtn = true;
     form->HintDelay = 2500;
-    form->BuildButtons(L"");
+    form->BuildButtons();
     EXPECT_FALSE(ButtonOf(L"A.lnk")->Flat());
     EXPECT_TRUE(form->ShowHint());
     EXPECT_EQ(app.HintPause(), 2500u);
@@ -134,7 +134,7 @@ TEST_F(StripTest, TheAlignmentPlacesTheStripOnTheBar) {
                           Case{7, 40, 915}, Case{3, -200, -72}}) {
         form->BtnAlign = c.align;
         form->LeftBtn = c.leftBtn;
-        form->BuildButtons(L"");
+        form->BuildButtons();
         EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align;
         EXPECT_EQ(form->BtnsPanel->Width(), 69);
     }
@@ -156,7 +156,7 @@ TEST_F(StripTest, ExtremeStoredPauseAndOffsetSaturate) {
         form->HintDelay = c.hintDelay;
         form->BtnAlign = c.align;
         form->LeftBtn = c.leftBtn;
-        form->BuildButtons(L"");
+        form->BuildButtons();
         EXPECT_EQ(SendMessageW(form->HintHandle(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), c.initial) << c.hintDelay;
         EXPECT_EQ(form->BtnsPanel->Left(), c.left) << "alignment " << c.align << ", LeftBtn " << c.leftBtn;
     }
@@ -167,9 +167,9 @@ TEST_F(StripTest, ABuildWithoutAShortcutButtonKeepsTheStripsWidth) {
     StartPanel();
     ASSERT_EQ(form->BtnsPanel->Width(), 69);
     form->BtnAlign = 2;
-    form->BuildButtons(In(L"no such folder"));
+    form->PreviewButtons(In(L"no such folder"));
     EXPECT_TRUE(Buttons().empty());
-    ASSERT_EQ(form->BtnList.size(), 1u) << "the stored separator";
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), 1u) << "the stored separator";
     EXPECT_EQ(form->BtnsPanel->Width(), 69);
     EXPECT_EQ(form->BtnsPanel->Left(), 1024 - 69 - 10);
 }

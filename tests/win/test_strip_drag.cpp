@@ -41,8 +41,8 @@ protected:
     }
 
     std::vector<std::wstring> BarTargets() const {
-        std::vector<std::wstring> order(form->BtnList.size());
-        for (const TBtndata& entry : form->BtnList) order.at(static_cast<size_t>(entry.Order - 1)) = entry.Target;
+        std::vector<std::wstring> order(form->BtnsPanel->Entries().size());
+        for (const TBtndata& entry : form->BtnsPanel->Entries()) order.at(static_cast<size_t>(entry.Order - 1)) = entry.Target;
         return order;
     }
 
@@ -69,18 +69,18 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StoreOrder({{L"1", a}, {L"2", b}, {L"3", c3}});
-        form->BuildButtons(L"");
+        form->BuildButtons();
         const int pressX = (c.fromSlot - 1) * 23 + 11;
         Mouse(WM_LBUTTONDOWN, {pressX, 15});
         Mouse(WM_MOUSEMOVE, {pressX + 1, 15});  // within the drag distance
-        EXPECT_TRUE(!form->DragMark || !form->DragMark->Visible());
+        EXPECT_TRUE(!form->BtnsPanel->DragMark || !form->BtnsPanel->DragMark->Visible());
         Mouse(WM_MOUSEMOVE, {c.toX, 15});
-        ASSERT_TRUE(form->DragMark);
-        EXPECT_TRUE(form->DragMark->Visible());
-        EXPECT_EQ(form->DragMark->Left(), c.markLeft);
+        ASSERT_TRUE(form->BtnsPanel->DragMark);
+        EXPECT_TRUE(form->BtnsPanel->DragMark->Visible());
+        EXPECT_EQ(form->BtnsPanel->DragMark->Left(), c.markLeft);
         Mouse(WM_LBUTTONUP, {c.toX, 15}, 0);
-        EXPECT_FALSE(form->DragMark->Visible());
-        EXPECT_FALSE(form->BtnPressed);
+        EXPECT_FALSE(form->BtnsPanel->DragMark->Visible());
+        EXPECT_FALSE(form->BtnsPanel->BtnPressed);
         EXPECT_EQ(StoredOrder(), c.order) << "stored at the release";
         EXPECT_TRUE(Pump([&] { return BarTargets() == c.order && Buttons().size() == 3; }, 1000)) << "the bar shows it";
     }
@@ -104,15 +104,15 @@ TEST_F(StripDragTest, EscAReleaseOffTheBarOrNoDragLeaveTheOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         launched.clear();
-        form->BuildButtons(L"");
+        form->BuildButtons();
         Mouse(WM_LBUTTONDOWN, {11, 15});
         Mouse(WM_MOUSEMOVE, c.moveTo);
         if (c.escape) {
             SendMessageW(form->BtnsPanel->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
-            EXPECT_FALSE(form->DragMark->Visible()) << "the mark goes at once";
+            EXPECT_FALSE(form->BtnsPanel->DragMark->Visible()) << "the mark goes at once";
         }
         Mouse(WM_LBUTTONUP, c.releaseAt, 0);
-        EXPECT_FALSE(form->BtnPressed);
+        EXPECT_FALSE(form->BtnsPanel->BtnPressed);
         EXPECT_TRUE(StoredOrder().empty()) << "nothing stored";
         EXPECT_EQ(launched.size(), c.launches);
         Pump([] { return false; }, 100);
@@ -137,13 +137,13 @@ TEST_F(StripDragTest, AReleaseOnThePressedButtonLaunchesItOnceHoweverThePointerW
         now += 1000;
         Mouse(WM_LBUTTONDOWN, c.path.front());
         for (size_t i = 1; i < c.path.size(); ++i) Mouse(WM_MOUSEMOVE, c.path[i]);
-        EXPECT_TRUE(form->DragMark && form->DragMark->Visible()) << "a drag is under way";
+        EXPECT_TRUE(form->BtnsPanel->DragMark && form->BtnsPanel->DragMark->Visible()) << "a drag is under way";
         Mouse(WM_LBUTTONUP, c.path.back(), 0);
         const size_t pressed = static_cast<size_t>(c.path.front().x / 23);
         ASSERT_EQ(launched.size(), 1u);
-        EXPECT_EQ(launched[0], form->BtnList[pressed].FileName);
+        EXPECT_EQ(launched[0], form->BtnsPanel->Entries()[pressed].FileName);
         EXPECT_TRUE(StoredOrder() == std::vector<std::wstring>(targets)) << "the order stays";
-        EXPECT_FALSE(form->DragMark && form->DragMark->Visible());
+        EXPECT_FALSE(form->BtnsPanel->DragMark && form->BtnsPanel->DragMark->Visible());
     }
 }
 
@@ -182,12 +182,12 @@ TEST_F(StripDragTest, AfterADragTheBarHidesAndTheStripsEscStillCancelsTheNextOne
         SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
         ASSERT_EQ(form->Top(), 0);
         PressMoveRelease({{11, 15}, {30, 15}, {2 * 23 + 17, 15}});
-        EXPECT_FALSE(form->KeyboardHeld()) << "a drag takes no keyboard hold";
+        EXPECT_FALSE(form->BtnsPanel->KeyboardHeld()) << "a drag takes no keyboard hold";
         Pump([] { return false; }, 200);  // the rebuild
         Mouse(WM_LBUTTONDOWN, {11, 15});
         Mouse(WM_MOUSEMOVE, {40, 15});
         SendMessageW(form->BtnsPanel->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
-        EXPECT_FALSE(form->DragMark->Visible()) << "Esc reaches the drag";
+        EXPECT_FALSE(form->BtnsPanel->DragMark->Visible()) << "Esc reaches the drag";
         Mouse(WM_LBUTTONUP, {60, 15}, 0);
         pointer = {600, 600};
         SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "panel/Main.h"
+#include "strip/Strip.h"
 #include "world/OutsideWorld.h"
 #include "core/StripDrag.h"
 
-void TMainFrm::BeginButtonPress(fw::TObject* Sender) {
+void TStrip::BeginButtonPress(fw::TObject* Sender) {
     const TBtndata* entry = EntryOf(dynamic_cast<fw::TComponent*>(Sender));
     drag_ = {};
     if (!entry) return;
@@ -19,7 +19,7 @@ void TMainFrm::BeginButtonPress(fw::TObject* Sender) {
     drag_.Start = World().ReadCursorPos();
 }
 
-void TMainFrm::ButtonHeldMove(fw::TObject*) {
+void TStrip::ButtonHeldMove(fw::TObject*) {
     if (drag_.State == TDragState::Pressed) {
         const POINT at = World().ReadCursorPos();
         if (!core::BeyondDragDistance(at.x - drag_.Start.x, at.y - drag_.Start.y, GetSystemMetrics(SM_CXDRAG),
@@ -27,7 +27,7 @@ void TMainFrm::ButtonHeldMove(fw::TObject*) {
             return;
         drag_.State = TDragState::Dragging;
         // Esc reaches the strip's keys, if the bar has the keyboard; the keyboard hold stays as it was.
-        if (GetActiveWindow() == Handle()) ::SetFocus(BtnsPanel->Handle());
+        if (GetActiveWindow() == GetAncestor(Handle(), GA_ROOT)) ::SetFocus(Handle());
     }
     if (drag_.State != TDragState::Dragging) return;
     if (GetAsyncKeyState(VK_ESCAPE) & 0x8000) {
@@ -37,17 +37,17 @@ void TMainFrm::ButtonHeldMove(fw::TObject*) {
     ShowDragMark(GapAt(World().ReadCursorPos()));
 }
 
-void TMainFrm::CancelButtonDrag() {
+void TStrip::CancelButtonDrag() {
     if (drag_.State != TDragState::Dragging) return;
     drag_.State = TDragState::Cancelled;
     if (DragMark) DragMark->SetVisible(false);
 }
 
-void TMainFrm::EndButtonPress(fw::TSpeedButton* Button, POINT At) {
+void TStrip::EndButtonPress(fw::TSpeedButton* Button, POINT At) {
     const TDrag drag = std::exchange(drag_, {});
     if (DragMark) DragMark->SetVisible(false);
     RECT strip;
-    GetWindowRect(BtnsPanel->Handle(), &strip);
+    GetWindowRect(Handle(), &strip);
     const RECT onScreen = Button->ScreenRect();
     const bool onButton = PtInRect(&onScreen, At) != FALSE;
     const core::TButtonRelease release{.OnButton = onButton,
@@ -57,32 +57,23 @@ void TMainFrm::EndButtonPress(fw::TSpeedButton* Button, POINT At) {
                                        .Gap = GapAt(At)};
     if (core::ReleaseMovesEntry(release)) {
         MoveEntry(release.From, release.Gap);
-        SaveSettings();
-        // Rebuilt from the order just stored once the button's own handler is over.
-        PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
+        if (events_.OnOrderChanged) events_.OnOrderChanged();
     }
-    GuardedLaunch(Button, onButton);
+    if (const TBtndata* entry = EntryOf(Button)) PostClick(entry->Id, onButton);
 }
 
-void TMainFrm::MoveEntry(int32_t From, int32_t Gap) {
-    const auto count = static_cast<int32_t>(BtnList.size());
-    const std::vector<int32_t> moved = core::MovedPositions(count, From, Gap);
-    for (TBtndata& entry : BtnList)
-        if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
-}
-
-int32_t TMainFrm::GapAt(POINT OnScreen) const {
+int32_t TStrip::GapAt(POINT OnScreen) const {
     POINT inStrip = OnScreen;
-    ScreenToClient(BtnsPanel->Handle(), &inStrip);
+    ScreenToClient(Handle(), &inStrip);
     // The gaps that take a drop: up to the chevron, if there is one.
-    const int32_t gaps = chevronSlot_ > 0 ? chevronSlot_ - 1 : static_cast<int32_t>(BtnList.size());
-    return core::DropGap(inStrip.x, gaps, stripMetrics_);
+    const int32_t gaps = chevronSlot_ > 0 ? chevronSlot_ - 1 : static_cast<int32_t>(entries_.size());
+    return core::DropGap(inStrip.x, gaps, metrics_);
 }
 
-void TMainFrm::ShowDragMark(int32_t Gap) {
-    const core::TStripMetrics& m = stripMetrics_;
+void TStrip::ShowDragMark(int32_t Gap) {
+    const core::TStripMetrics& m = metrics_;
     if (!DragMark) {
-        DragMark = new fw::TPanel(BtnsPanel, {.At = {BtnsPanel, {}}, .BevelOuter = fw::TBevelCut::bvNone});
+        DragMark = new fw::TPanel(this, {.At = {this, {}}, .BevelOuter = fw::TBevelCut::bvNone});
         DragMark->SetVisible(false);
         DragMark->SetColor(GetSysColor(COLOR_WINDOWTEXT));
     }
