@@ -41,6 +41,8 @@ void TMainFrm::BuildButtons() {
 }
 
 void TMainFrm::PreviewButtons(const std::wstring& AFolder) {
+    // An empty folder box shows the stored folder.
+    if (AFolder.empty()) return BuildButtons();
     BuildFrom(AFolder, AFolder == LnkDir);
 }
 
@@ -56,7 +58,14 @@ void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder) {
     if (closing_) return;
     const size_t found = shortcuts.size();
     fw::TRedrawLock update(Panel1->Handle());
-    store::StoredOrder stored = store::LoadOrder(store::ProgramLocation());
+    // An order that cannot be read ends the build with the shortcuts unplaced, after the ones
+    // read before the error are placed.
+    store::StoredOrder stored;
+    try {
+        stored = store::LoadOrder(store::ProgramLocation());
+    } catch (const fw::Exception&) {
+        stored.ReadError = std::current_exception();
+    }
     std::vector<std::wstring> targets;
     targets.reserve(shortcuts.size());
     for (const TBtndata& entry : shortcuts) targets.push_back(entry.Target);

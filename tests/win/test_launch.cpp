@@ -66,7 +66,7 @@ protected:
 
     fw::TSpeedButton* ButtonOf(char Name) const {
         for (fw::TSpeedButton* button : Buttons())
-            if (form->BtnsPanel->Entries().at(static_cast<size_t>(button->Tag - 1)).FileName == In(std::wstring(1, Name) + L".lnk"))
+            if (form->BtnsPanel->EntryOf(button)->FileName == In(std::wstring(1, Name) + L".lnk"))
                 return button;
         return nullptr;
     }
@@ -201,7 +201,7 @@ TEST_F(LaunchTest, ALaunchAsksTheShellToOpenTheShortcutFileAndClosesTheProcessHa
     ASSERT_EQ(processes.size(), 1u);
     DWORD flags = 0;
     EXPECT_FALSE(GetHandleInformation(processes[0], &flags)) << "the process handle is closed";
-    EXPECT_EQ(form->BtnsPanel->Entries()[static_cast<size_t>(b->Tag - 1)].LastClick, now);
+    EXPECT_EQ(form->BtnsPanel->EntryOf(b)->LastClick, now);
 }
 
 TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
@@ -235,7 +235,7 @@ TEST_F(LaunchTest, AFailedLaunchIsRetriedWithOpenAndThenReported) {
             EXPECT_EQ(seen[0].Text, L"Не удалось запустить " + In(L"A.lnk") + L".");
             EXPECT_EQ(seen[0].Caption, L"Lumio Panel");
         }
-        EXPECT_EQ(form->BtnsPanel->Entries()[static_cast<size_t>(a->Tag - 1)].LastClick, 20200u) << "set after the attempts";
+        EXPECT_EQ(form->BtnsPanel->EntryOf(a)->LastClick, 20200u) << "set after the attempts";
     }
 }
 

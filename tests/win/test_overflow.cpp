@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "WinTestSupport.h"
 #include "world/OutsideWorld.h"
 
 namespace {
@@ -72,16 +73,21 @@ TEST_F(OverflowTest, TheChevronHoldsWhatDoesNotFitAndItsMenuLaunchesAsAClickWoul
     const RECT chevron = form->BtnsPanel->OverflowBtn->ScreenRect();
     EXPECT_EQ((std::pair{shownAt.x, shownAt.y}), (std::pair{chevron.left, chevron.bottom})) << "below the chevron";
 
+    // The chosen entry's click is posted: it runs once the chevron's own click is over.
+    const auto choose = [&] {
+        form->BtnsPanel->OverflowBtn->Click();
+        wintest::DispatchPending();
+    };
     choice = 7;  // S45
-    form->BtnsPanel->OverflowBtn->Click();
+    choose();
     EXPECT_EQ(launched, std::vector<std::wstring>{In(L"S45.lnk")});
-    form->BtnsPanel->OverflowBtn->Click();
+    choose();
     EXPECT_EQ(launched.size(), 1u) << "the repeat guard";
     choice = 0;
-    form->BtnsPanel->OverflowBtn->Click();
+    choose();
     EXPECT_EQ(launched.back(), In(L"S38.lnk")) << "another entry has its own interval";
     choice.reset();
-    form->BtnsPanel->OverflowBtn->Click();
+    choose();
     EXPECT_EQ(launched.size(), 2u) << "the menu closed without a choice";
 }
 

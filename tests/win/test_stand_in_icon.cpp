@@ -42,7 +42,7 @@ TEST_F(CatalogTest, AShortcutWhoseIconCannotBeFoundShowsAStandInIcon) {
 
     ASSERT_EQ(Buttons().size(), 5u);
     for (fw::TSpeedButton* button : Buttons()) {
-        const TBtndata& entry = form->BtnsPanel->Entries().at(static_cast<size_t>(button->Tag - 1));
+        const TBtndata& entry = *form->BtnsPanel->EntryOf(button);
         SCOPED_TRACE(testing::PrintToString(entry.FileName));
         EXPECT_TRUE(entry.Icon);
         EXPECT_GT(PaintedPixels(*button), 16) << "the glyph shows an icon";

@@ -93,6 +93,7 @@ void PrintTo(const StoredStateCase& Case, std::ostream* Out) {
 class StoredStateTest : public CatalogTest, public testing::WithParamInterface<StoredStateCase> {
 public:
     using CatalogTest::Buttons;
+    using CatalogTest::Pump;
     using CatalogTest::form;
     using CatalogTest::In;
     using CatalogTest::resolve;
@@ -218,7 +219,7 @@ const StoredStateCase kCases[] = {
          DeleteFileW(t.In(L"Alpha.lnk").c_str());
          DeleteFileW(t.In(L"Beta.lnk").c_str());
          t.form->N5Click(t.form->N5);
-         EXPECT_TRUE(t.Buttons().empty());
+         EXPECT_TRUE(t.Pump([&] { return t.Buttons().empty(); }, 1000)) << "the rebuild comes once the menu is over";
      },
      false, {}, {}},
     // No folder chosen lists nothing (not the drive's root): the bar is empty with its hint.
@@ -272,6 +273,7 @@ const StoredStateCase kCases[] = {
      },
      [](StoredStateTest& t) {
          t.form->N5Click(t.form->N5);
+         EXPECT_TRUE(t.Pump([&] { return !t.Buttons().empty(); }, 1000)) << "rebuilt once the menu is over";
          EXPECT_EQ(t.ConfirmSettings(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta"}));
      },
      false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}, {L"HotKey", Dword(0x064C)}}, {}},

@@ -31,7 +31,7 @@ protected:
 
     fw::TSpeedButton* ButtonOf(const std::wstring& Name) const {
         for (fw::TSpeedButton* button : Buttons())
-            if (form->BtnsPanel->Entries().at(static_cast<size_t>(button->Tag - 1)).FileName == In(Name)) return button;
+            if (form->BtnsPanel->EntryOf(button)->FileName == In(Name)) return button;
         return nullptr;
     }
 
