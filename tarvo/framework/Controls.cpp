@@ -589,6 +589,10 @@ TGraphicControl* TWinControl::FocusedChild() const {
     return host_ ? host_->Focused() : nullptr;
 }
 
+void TWinControl::ForgetFocusedChild() {
+    if (host_) host_->Focus(nullptr);
+}
+
 bool TWinControl::SelectNext(bool GoForward) {
     return host_ && host_->SelectNext(GoForward);
 }

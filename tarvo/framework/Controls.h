@@ -181,6 +181,8 @@ public:
     // The windowless child that has the keyboard focus while this window has it, and that gets
     // it when the window takes the focus; null for none.
     TGraphicControl* FocusedChild() const;
+    // No windowless child has it any more.
+    void ForgetFocusedChild();
     // Moves that focus to the next (or the previous) windowless child that stops tabs and can
     // take the focus, in the order they were made, from the focused one (none: from the start or
     // the end); at the last (the first) one it stays. Whether it moved.

@@ -40,12 +40,6 @@ void TSpeedButton::SetFlat(bool AFlat) {
     Invalidate();
 }
 
-void TSpeedButton::SetFocusMark(bool AShown) {
-    if (focusMark_ == AShown) return;
-    focusMark_ = AShown;
-    Invalidate();
-}
-
 bool TSpeedButton::PointerOver() const {
     POINT at;
     if (!GetCursorPos(&at)) return false;

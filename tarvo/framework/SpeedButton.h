@@ -51,10 +51,8 @@ public:
     // Whether the pointer is over it.
     bool Hot() const { return MouseInside(); }
 
-    // The mark of the keyboard focus, drawn while the button has the focus (Focused), or while
-    // its owner shows it here for a focus that the owner keeps itself.
-    void SetFocusMark(bool AShown);
-    bool FocusMark() const { return focusMark_ || Focused(); }
+    // The mark of the keyboard focus, drawn while the button has the focus.
+    bool FocusMark() const { return Focused(); }
 
     // The mouse was taken from the button between a press and its release (another window
     // took it, or it was let go): no mouse-up follows.
@@ -79,7 +77,6 @@ private:
     bool leftHeld_ = false;  // pressed on this button and not yet released
     bool anyHeld_ = false;   // some mouse button pressed on it, not all of them released yet
     bool drawnDown_ = false;
-    bool focusMark_ = false;
 };
 
 }  // namespace fw

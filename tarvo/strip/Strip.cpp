@@ -47,6 +47,7 @@ const TBtndata* TStrip::EntryOf(const fw::TComponent* Button) const {
 
 void TStrip::SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core::TPlacement>& Placements,
                         const TStripLook& Look) {
+    const int focused = FocusedButton();
     Clear();
     entries_ = std::move(Shortcuts);
     flat_ = Look.Flat;
@@ -71,7 +72,7 @@ void TStrip::SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core:
     PlaceChevron();
     SetWidth(stripWidth_);
     LayOut(Look);
-    if (keyboardHeld_) FocusButton(std::max(focusedButton_, 0));
+    if (keyboardHeld_) FocusButton(std::max(focused, 0));
 }
 
 void TStrip::AddSeparator(int32_t Position) {
@@ -121,7 +122,6 @@ void TStrip::Clear() {
     for (int i = ComponentCount() - 1; i >= 0; --i)
         if (auto* button = dynamic_cast<TStripButton*>(Components(i))) delete button;
     entries_.clear();
-    focusedButton_ = std::min(focusedButton_, 0);
 }
 
 void TStrip::SetOrder(const std::vector<core::ListedEntry>& Listed) {

@@ -98,7 +98,7 @@ public:
     void LetKeyboardGo();
     bool KeyboardHeld() const { return keyboardHeld_; }
     // The button with the focus mark (display order), or -1.
-    int FocusedButton() const { return keyboardHeld_ ? focusedButton_ : -1; }
+    int FocusedButton() const;
 
     // The accessible object, with a reference for the caller (WM_GETOBJECT answers it).
     IAccessible* StripAccessible() { return accessible_.Object(); }
@@ -202,7 +202,6 @@ private:
     int32_t droppedAt_ = 0;              // the gap they were dropped at
 
     bool keyboardHeld_ = false;
-    int focusedButton_ = -1;
     TStripAccess stripAccess_{*this};
     fw::TAccessibleHolder accessible_{stripAccess_};
 };

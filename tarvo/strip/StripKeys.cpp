@@ -37,7 +37,6 @@ void TStrip::StripMessage(fw::TMessage& Message) {
 }
 
 bool TStrip::TakeKeyboard() {
-    focusedButton_ = 0;
     SetFocus();
     if (GetFocus() != Handle()) return false;
     keyboardHeld_ = true;
@@ -51,16 +50,24 @@ void TStrip::LetKeyboardGo() {
 
 void TStrip::EndKeyboardHold() {
     keyboardHeld_ = false;
-    for (fw::TSpeedButton* button : StripButtons()) button->SetFocusMark(false);
+    // No mark shows when the strip gets the focus again without the hold.
+    ForgetFocusedChild();
     if (events_.OnHoldReleased) events_.OnHoldReleased();
 }
 
-// Moves the mark to the button at Index (clamped to the strip) and tells screen readers.
+int TStrip::FocusedButton() const {
+    if (!keyboardHeld_) return -1;
+    const std::vector<fw::TSpeedButton*> buttons = StripButtons();
+    const auto it = std::find(buttons.begin(), buttons.end(), FocusedChild());
+    return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
+}
+
+// Moves the focus to the button at Index (clamped to the strip) and tells screen readers.
 void TStrip::FocusButton(int Index) {
     const std::vector<fw::TSpeedButton*> buttons = StripButtons();
-    focusedButton_ = std::min(Index, static_cast<int>(buttons.size()) - 1);
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) buttons[i]->SetFocusMark(i == focusedButton_);
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, focusedButton_ + 1);
+    const int focused = std::min(Index, static_cast<int>(buttons.size()) - 1);
+    if (focused >= 0) buttons[static_cast<size_t>(focused)]->SetFocus();
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, focused + 1);
 }
 
 void TStrip::StripKey(fw::TMessage& Message) {
@@ -74,7 +81,7 @@ void TStrip::StripKey(fw::TMessage& Message) {
     // Without the hold the strip's keys are the window's defaults.
     if (!keyboardHeld_) return passOn();
     const std::vector<fw::TSpeedButton*> buttons = StripButtons();
-    const auto action = core::StripKeyAction(key, ShiftDown(), focusedButton_, static_cast<int>(buttons.size()));
+    const auto action = core::StripKeyAction(key, ShiftDown(), FocusedButton(), static_cast<int>(buttons.size()));
     if (!action) return passOn();
     // The release of a key the strip took: the default handling would make the menu key's
     // release a second context menu.
@@ -105,8 +112,9 @@ void TStrip::OpenButton(fw::TSpeedButton* Button) {
 // The bar's menu below the button, as a right click on it opens it.
 void TStrip::ShowButtonMenu(fw::TSpeedButton* Button) {
     const RECT at = Button->ScreenRect();
+    const int focused = FocusedButton();
     popupMenu_->SetPopupComponent(Button);
     popupMenu_->Popup(at.left, at.bottom);
     // A command of the menu may have rebuilt the strip.
-    if (keyboardHeld_) FocusButton(focusedButton_);
+    if (keyboardHeld_) FocusButton(focused);
 }
