@@ -42,8 +42,8 @@ void TMainFrm::BuildButtons(const std::wstring& AFolder) {
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
     storeKnowledge_.BuildOfSettingsFolder = AFolder.empty() || AFolder == LnkDir;
     const std::wstring folder = AFolder.empty() ? LnkDir : AFolder;
-    // No folder chosen lists nothing: an empty name would list the current drive's root.
-    const bool listed = !folder.empty() && ScanShortcuts(folder);
+    // No folder chosen is an empty folder: an empty name would list the current drive's root.
+    const bool listed = folder.empty() || ScanShortcuts(folder);
     if (closing_) return;
     const size_t found = BtnList.size();
     fw::TRedrawLock update(Panel1->Handle());
