@@ -11,8 +11,8 @@ namespace core {
 enum class TBuildOutcome {
     None,            // no build yet
     Unfinished,      // stopped by an error, or by the panel's close while it ran
-    // The folder could not be listed whole (no folder chosen, missing, out of reach), or it
-    // listed no shortcut at all while the stored order names some.
+    // The folder could not be listed whole (missing, out of reach), or it listed no shortcut
+    // at all while the stored order names some (no folder chosen lists none).
     FolderUnlisted,
     Complete,  // the folder listed and the stored order applied
 };

@@ -53,8 +53,8 @@ void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder) {
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
     storeKnowledge_.BuildOfSettingsFolder = SettingsFolder;
     std::vector<TBtndata> shortcuts;
-    // No folder chosen lists nothing: an empty name would list the current drive's root.
-    const bool listed = !AFolder.empty() && ScanShortcuts(AFolder, shortcuts);
+    // No folder chosen is an empty folder: an empty name would list the current drive's root.
+    const bool listed = AFolder.empty() || ScanShortcuts(AFolder, shortcuts);
     if (closing_) return;
     const size_t found = shortcuts.size();
     fw::TRedrawLock update(Panel1->Handle());

@@ -167,12 +167,12 @@ TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
     const struct {
         const wchar_t* className;
         const wchar_t* title;
-        const char* received;
+        bool sent;
     } cases[] = {
-        {edgewatch::kPanelClass, edgewatch::kPanelTitle, "SHSHS"},
-        {L"EdgeHookOtherClass", edgewatch::kPanelTitle, ""},
-        {edgewatch::kPanelClass, L"LumioPanel 2", ""},
-        {edgewatch::kPanelClass, L"Lumio", ""},
+        {edgewatch::kPanelClass, edgewatch::kPanelTitle, true},
+        {L"EdgeHookOtherClass", edgewatch::kPanelTitle, false},
+        {edgewatch::kPanelClass, L"LumioPanel 2", false},
+        {edgewatch::kPanelClass, L"Lumio", false},
     };
     for (const auto& c : cases) {
         const HWND named = CreateWindowExW(WS_EX_TOOLWINDOW, c.className, c.title, WS_POPUP, 0, -31, 100, 31, nullptr,
@@ -181,8 +181,10 @@ TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
         ASSERT_EQ(SetHook(named, 31), 1);
         Received.clear();
         ArriveAtRowZero(3);
-        EXPECT_EQ(Received, c.received) << testing::PrintToString(std::wstring(c.className)) << " "
-                                        << testing::PrintToString(std::wstring(c.title));
+        // How many: the settling moves add arrivals of their own.
+        EXPECT_EQ(!Received.empty(), c.sent)
+            << testing::PrintToString(std::wstring(c.className)) << " " << testing::PrintToString(std::wstring(c.title))
+            << ": " << Received;
         UnhookWindowsHookEx(static_cast<HHOOK>(LongToHandle(static_cast<LONG>(record_->HookHandle))));
         DestroyWindow(named);
     }
