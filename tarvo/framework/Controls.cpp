@@ -126,6 +126,22 @@ RECT TControl::BoundsRect() const {
     return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
 }
 
+int TControl::Left() const {
+    return Bounds().Left;
+}
+
+int TControl::Top() const {
+    return Bounds().Top;
+}
+
+int TControl::Width() const {
+    return Bounds().Width;
+}
+
+int TControl::Height() const {
+    return Bounds().Height;
+}
+
 void TControl::SetLeft(int v) {
     const TRectI b = Bounds();
     SetBounds(v, b.Top, b.Width, b.Height);

@@ -58,10 +58,10 @@ public:
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) = 0;
     // In the parent's client area; a form's on the screen.
     virtual TRectI Bounds() const = 0;
-    int Left() const { return Bounds().Left; }
-    int Top() const { return Bounds().Top; }
-    int Width() const { return Bounds().Width; }
-    int Height() const { return Bounds().Height; }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
     void SetLeft(int v);
     void SetTop(int v);
     void SetWidth(int v);

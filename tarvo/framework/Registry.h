@@ -13,9 +13,9 @@ namespace fw {
 // with the value's name: "Failed to get data for '…'" when the stored data does not fit the
 // expected size, "Invalid data type for '…'" when it has another type, and "Failed to set data
 // for '…'" when a write fails; with the call's name and code when a call failed. A key that
-// cannot be opened for another reason than that it does not exist (ERROR_ACCESS_DENIED: it
-// may not be opened so) throws fw::Exception "Cannot open the registry key '…'" with the path,
-// the call's name and its code.
+// exists but cannot be opened (ERROR_ACCESS_DENIED: not with that access), and one that cannot
+// be created, throw fw::Exception "Cannot open the registry key '…'" with its path, the call's
+// name and its code.
 class TRegistryKey {
 public:
     // Takes ownership of an open key handle.
