@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "strip/ChoiceMenu.h"
+#include "world/ChoiceMenu.h"
 #include "core/Separator.h"
 
 namespace {

@@ -99,8 +99,7 @@ void TStrip::AddButton(TBtndata& Entry) {
              BtnMouseUp(s, b, sh, x, y);
          },
          .OnMouseCaptureLost = [this](fw::TObject* s) { BtnMouseCaptureLost(s); },
-         .OnHeldMove = [this](fw::TObject* s) { ButtonHeldMove(s); },
-         .OnMouseLost = [this](fw::TObject*) { CancelButtonDrag(); }});
+         .OnHeldMove = [this](fw::TObject* s) { ButtonHeldMove(s); }});
     button->Tag = static_cast<intptr_t>(Entry.Id);
 }
 
@@ -164,9 +163,10 @@ void TStrip::BtnMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShi
     if (Button == fw::TMouseButton::mbLeft) BeginButtonPress(Sender);
 }
 
-// The release will not come to the button: it no longer holds the bar in view.
+// The release will not come to the button: it no longer holds the bar in view, and a drag ends.
 void TStrip::BtnMouseCaptureLost(fw::TObject*) {
     BtnPressed = false;
+    CancelButtonDrag();
 }
 
 void TStrip::BtnMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {

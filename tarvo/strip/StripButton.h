@@ -1,5 +1,5 @@
 // A button of the strip: a speed button that also reports the pointer's moves while it holds
-// the mouse and the loss of the mouse, so that it can be dragged along the strip.
+// the mouse, so that it can be dragged along the strip.
 #pragma once
 #include <functional>
 #include <string>
@@ -15,9 +15,9 @@ struct TStripButtonArgs {
     fw::TPopupMenu* PopupMenu = nullptr;
     fw::TMouseEvent OnMouseDown;
     fw::TMouseEvent OnMouseUp;
+    // The mouse taken away before the release.
     fw::TNotifyEvent OnMouseCaptureLost;
     fw::TNotifyEvent OnHeldMove;
-    fw::TNotifyEvent OnMouseLost;
 };
 
 class TStripButton : public fw::TSpeedButton {
@@ -25,11 +25,7 @@ public:
     TStripButton(fw::TComponent* AOwner, const TStripButtonArgs& Args);
 
     fw::TNotifyEvent OnHeldMove;
-    fw::TNotifyEvent OnMouseLost;
 
 protected:
     bool WndProc(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) override;
-
-private:
-    bool releasing_ = false;
 };

@@ -4,7 +4,7 @@
 
 #include "core/OrderList.h"
 #include "core/StripOverflow.h"
-#include "strip/ChoiceMenu.h"
+#include "world/ChoiceMenu.h"
 #include "strip/Strip.h"
 #include "world/OutsideWorld.h"
 

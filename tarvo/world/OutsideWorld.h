@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "strip/ChoiceMenu.h"
+#include "world/ChoiceMenu.h"
 #include "framework/Shell.h"
 
 struct TOutsideWorld {

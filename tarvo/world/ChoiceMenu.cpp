@@ -1,4 +1,4 @@
-#include "strip/ChoiceMenu.h"
+#include "world/ChoiceMenu.h"
 
 #include "framework/Handles.h"
 
