@@ -7,7 +7,10 @@
 ; STAGE holds tarvo.exe, edgewatch.dll, readme-ru.txt and readme-en.txt.
 ; Command line of the setup file: /S silent, /AUTOSTART=0 or 1 (default: on for a first install,
 ; else as it was), /D=FOLDER the target folder (last, unquoted).
-; Command line of uninstall.exe: /S silent; it then keeps the settings.
+; Command line of uninstall.exe: /S silent; it then keeps the settings. Started as NSIS starts an
+; uninstaller, it runs as a copy in the temporary folder and returns at once; with _?=FOLDER (the
+; installation folder, last) it runs in place, returns when it is done, with its exit code, and
+; puts itself out of the way like any file in use (the QuietUninstallString).
 
 !ifndef VERSION | STAGE | OUTFILE
   !error "VERSION, STAGE and OUTFILE must be defined"
@@ -57,9 +60,13 @@ Page custom AutoStartPage AutoStartPageLeave
 !define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunPanel)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartPanel
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(GuideFile)"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "$(ShowGuide)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_REBOOTLATER_DEFAULT
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -107,8 +114,9 @@ Section
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   SetShellVarContext all
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\tarvo.exe" "" "$INSTDIR\tarvo.exe" 0 SW_SHOWNORMAL \
-      "" "$(ShortcutComment)"
+  ; No working folder: the panel and the programs it starts choose their own.
+  CreateShortcut /NoWorkingDir "${SHORTCUT}" "$INSTDIR\tarvo.exe" "" "$INSTDIR\tarvo.exe" 0 \
+      SW_SHOWNORMAL "" "$(ShortcutComment)"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -116,16 +124,24 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\tarvo.exe",0'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
+      '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 
   Call ApplyAutoStart
+  ; An interactive run offers it on the finish page.
+  ${If} ${Silent}
+  ${AndIf} $PanelWasRunning = 1
+    Call StartPanel
+  ${EndIf}
 SectionEnd
 
 Section Uninstall
+  ; The current folder is the output folder: out of the installation folder, which is to go.
+  SetOutPath "$TEMP"
   Call un.EndRunningPanel
   Push "$INSTDIR\tarvo.exe"
   Call un.RemoveFile
@@ -133,7 +149,12 @@ Section Uninstall
   Call un.RemoveFile
   Delete "$INSTDIR\readme-ru.txt"
   Delete "$INSTDIR\readme-en.txt"
+  ; Run in place (_?=), the uninstaller is itself a file in use.
   Delete "$INSTDIR\${UNINSTALLER}"
+  ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+    Push "$INSTDIR\${UNINSTALLER}"
+    Call un.PutAsideInUse
+  ${EndIf}
   RMDir /REBOOTOK "$INSTDIR"
 
   SetShellVarContext all
