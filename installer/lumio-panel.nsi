@@ -7,10 +7,8 @@
 ; STAGE holds tarvo.exe, edgewatch.dll, readme-ru.txt and readme-en.txt.
 ; Command line of the setup file: /S silent, /AUTOSTART=0 or 1 (default: on for a first install,
 ; else as it was), /D=FOLDER the target folder (last, unquoted).
-; Command line of uninstall.exe: /S silent; it then keeps the settings. Started as NSIS starts an
-; uninstaller, it runs as a copy in the temporary folder and returns at once; with _?=FOLDER (the
-; installation folder, last) it runs in place, returns when it is done, with its exit code, and
-; puts itself out of the way like any file in use (the QuietUninstallString).
+; Command line of uninstall.exe: /S silent; it then keeps the settings. As every NSIS uninstaller
+; it runs as a copy in the temporary folder and returns at once.
 
 !ifndef VERSION | STAGE | OUTFILE
   !error "VERSION, STAGE and OUTFILE must be defined"
@@ -124,8 +122,7 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\tarvo.exe",0'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
-      '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -140,8 +137,6 @@ Section
 SectionEnd
 
 Section Uninstall
-  ; The current folder is the output folder: out of the installation folder, which is to go.
-  SetOutPath "$TEMP"
   Call un.EndRunningPanel
   Push "$INSTDIR\tarvo.exe"
   Call un.RemoveFile
@@ -149,12 +144,7 @@ Section Uninstall
   Call un.RemoveFile
   Delete "$INSTDIR\readme-ru.txt"
   Delete "$INSTDIR\readme-en.txt"
-  ; Run in place (_?=), the uninstaller is itself a file in use.
   Delete "$INSTDIR\${UNINSTALLER}"
-  ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
-    Push "$INSTDIR\${UNINSTALLER}"
-    Call un.PutAsideInUse
-  ${EndIf}
   RMDir /REBOOTOK "$INSTDIR"
 
   SetShellVarContext all

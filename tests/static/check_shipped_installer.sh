@@ -8,8 +8,7 @@
 # - a silent install over the running panel ends it, replaces its files, keeps its settings and
 #   starts the new panel, with exit code 0;
 # - uninstall.exe /S ends the running panel and removes everything installed, the settings key
-#   stays; run as the QuietUninstallString says, it returns when it is done, with exit code 0
-#   also when a library held by another process is moved out of the folder to go at the restart;
+#   stays; a library held by another process is moved out of the folder to go at the restart;
 # - with autostart off, no Run value is written, and the panel's first start and exit as
 #   administrator write none either;
 # - by the system's language, the pages are English or Russian; the Russian ones, clicked through
@@ -56,21 +55,12 @@ run_setup() {
     (cd "$E2E_TMP" && wine "$@") </dev/null >>"$E2E_TMP/setup.log" 2>&1 || SETUP_CODE=$?
 }
 
-# Started plainly, the uninstaller runs as a copy in the temporary folder and returns at once; it
+# The uninstaller runs as a copy in the temporary folder and returns at once; it
 # is done when the installation folder and the uninstall entry are gone.
 uninstalled() { [[ ! -e $INSTALLED ]] && no_reg_key "$UNINSTALL_KEY"; }
 run_uninstaller() {
     run_setup "$INSTALLED_WIN\\uninstall.exe" /S
     wait_for 60 uninstalled
-}
-# run_quiet_uninstaller: runs the QuietUninstallString as the system runs it (tests/tools/runline);
-# SETUP_CODE is its exit code. It is done when it returns.
-run_quiet_uninstaller() {
-    local line
-    line=$(reg_value "$UNINSTALL_KEY" QuietUninstallString) || return 1
-    SETUP_CODE=0
-    (cd "$E2E_TMP" && wine "$LUMIO_BIN/runline.exe" "$line") </dev/null >>"$E2E_TMP/setup.log" 2>&1 ||
-        SETUP_CODE=$?
 }
 # The Start-menu shortcut's link flags (the header's dword at offset 20) have no HasWorkingDir.
 shortcut_without_working_folder() {
@@ -144,7 +134,7 @@ Publisher|Norvane Programs
 DisplayIcon|"$INSTALLED_WIN\\tarvo.exe",0
 InstallLocation|$INSTALLED_WIN
 UninstallString|"$INSTALLED_WIN\\uninstall.exe"
-QuietUninstallString|"$INSTALLED_WIN\\uninstall.exe" /S _?=$INSTALLED_WIN
+QuietUninstallString|"$INSTALLED_WIN\\uninstall.exe" /S
 EOF
 size_kib=$(($(du -sk "$INSTALLED" | cut -f1)))
 size=$(($(reg_value "$UNINSTALL_KEY" EstimatedSize)))
@@ -249,10 +239,8 @@ expect_eq "which keeps the settings" 0x1 "$(reg_value "$SETTINGS_KEY" HintBtn)"
 check "the cleared box wrote no Run value" no_reg_value "$RUN_KEY" LumioPanel
 check "the pages installed the panel" test -f "$INSTALLED/tarvo.exe"
 require "a process holds edgewatch.dll for a minute" hold_library 60
-run_quiet_uninstaller
-expect_eq "the QuietUninstallString moves it aside and ends with exit code 0" 0 "$SETUP_CODE"
-check "having removed the folder and the entry before it returned" uninstalled
-check "and the running panel" no_panel_window
+check "uninstall /S removes the folder all the same" run_uninstaller
+check "and ends the running panel" no_panel_window
 check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
 release_library
 
