@@ -16,6 +16,6 @@ bench_under_wine() {
     [[ -e $bin/$1 ]] || { echo "missing $bin/$1: build the $(bench_preset) preset first" >&2; return 1; }
     # shellcheck source=scripts/wine-session.sh
     source "$(dirname "${BASH_SOURCE[0]}")/../scripts/wine-session.sh"
-    session_join_or_start "$bin" "$build/wine-bench-$(bench_arch)" "$(bench_arch)" || return 1
+    session_join_or_start "$bin" "$(session_prefix "$build" "$(bench_arch)")" "$(bench_arch)" || return 1
     (cd "$bin" && wine "$@")
 }

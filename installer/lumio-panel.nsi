@@ -7,7 +7,8 @@
 ; STAGE holds tarvo.exe, edgewatch.dll, readme-ru.txt and readme-en.txt.
 ; Command line of the setup file: /S silent, /AUTOSTART=0 or 1 (default: on for a first install,
 ; else as it was), /D=FOLDER the target folder (last, unquoted).
-; Command line of uninstall.exe: /S silent; it then keeps the settings.
+; Command line of uninstall.exe: /S silent; it then keeps the settings. As every NSIS uninstaller
+; it runs as a copy in the temporary folder and returns at once.
 
 !ifndef VERSION | STAGE | OUTFILE
   !error "VERSION, STAGE and OUTFILE must be defined"
@@ -57,9 +58,13 @@ Page custom AutoStartPage AutoStartPageLeave
 !define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunPanel)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartPanel
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(GuideFile)"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "$(ShowGuide)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_REBOOTLATER_DEFAULT
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -107,8 +112,9 @@ Section
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   SetShellVarContext all
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\tarvo.exe" "" "$INSTDIR\tarvo.exe" 0 SW_SHOWNORMAL \
-      "" "$(ShortcutComment)"
+  ; No working folder: the panel and the programs it starts choose their own.
+  CreateShortcut /NoWorkingDir "${SHORTCUT}" "$INSTDIR\tarvo.exe" "" "$INSTDIR\tarvo.exe" 0 \
+      SW_SHOWNORMAL "" "$(ShortcutComment)"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -123,6 +129,11 @@ Section
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 
   Call ApplyAutoStart
+  ; An interactive run offers it on the finish page.
+  ${If} ${Silent}
+  ${AndIf} $PanelWasRunning = 1
+    Call StartPanel
+  ${EndIf}
 SectionEnd
 
 Section Uninstall

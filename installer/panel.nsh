@@ -5,10 +5,14 @@
 !include Win\WinNT.nsh
 !include Win\WinError.nsh
 !define SMTO_ABORTIFHUNG 2
+!define MOVEFILE_DELAY_UNTIL_REBOOT 4
 ; After the panel has ended, edgewatch.dll stays mapped in every process its hook reached until
 ; that process handles its next message; until then the file cannot be deleted.
 !define DELETE_ATTEMPTS 20
 !define DELETE_PAUSE_MS 500
+
+; 1 once EndRunningPanel has ended a panel: the installer starts the new one when it is done.
+Var PanelWasRunning
 
 !macro PANEL_FUNCTIONS un
 ; Closes every running panel as its "Выход" does (it saves its settings on the way) and waits for
@@ -23,6 +27,7 @@ Function ${un}EndRunningPanel
       ${Break}
     ${EndIf}
     DetailPrint "$(EndingPanel)"
+    StrCpy $PanelWasRunning 1
     System::Call "user32::GetWindowThreadProcessId(p r0, *i 0 r1) i"
     System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r1) p .r2"
     SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
@@ -70,10 +75,11 @@ Function ${un}DeleteRetrying
   Exch $0
 FunctionEnd
 
-; Moves the file named first on the stack, which stays in use, into the folder named second (a
-; loaded library can be renamed) and deletes it there, at the next restart if need be, and says
-; so. Leaves 1 on
-; the stack when the file is out of its place, else 0.
+; Moves the file named first on the stack, which stays in use, under a new name into the folder
+; named second (a loaded library, like a running program, can be renamed) and deletes it there,
+; or when it is still in use there schedules its deletion at the next restart without a word: it
+; is out of the way, and nothing waits for that restart. Leaves 1 on the stack when the file is
+; out of its place, else 0.
 Function ${un}MoveAside
   Exch $0
   Exch
@@ -86,10 +92,9 @@ Function ${un}MoveAside
   ${If} ${Errors}
     StrCpy $0 0
   ${Else}
-    Delete /REBOOTOK "$2"
+    Delete "$2"
     ${If} ${FileExists} "$2"
-      Push "$(FileAtRestart)"
-      Call ${un}ReportRestartNeeded
+      System::Call "kernel32::MoveFileExW(w r2, p 0, i ${MOVEFILE_DELAY_UNTIL_REBOOT}) i"
     ${EndIf}
     StrCpy $0 1
   ${EndIf}
@@ -97,23 +102,13 @@ Function ${un}MoveAside
   Pop $1
   Exch $0
 FunctionEnd
-
-; Shows the message on the stack, which says that a file in use goes at the next restart; a
-; silent run reports it by its exit code.
-Function ${un}ReportRestartNeeded
-  Exch $0
-  DetailPrint "$0"
-  MessageBox MB_OK|MB_ICONINFORMATION "$0" /SD IDOK
-  SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
-  Pop $0
-FunctionEnd
 !macroend
 !insertmacro PANEL_FUNCTIONS ""
 !insertmacro PANEL_FUNCTIONS "un."
 
 ; Makes way for a new copy of the file named on the stack: deletes it, or when it stays in use
-; moves it into the temporary folder, or, on another volume, aside in the installation folder.
-; Aborts when none of it works and the user does not retry.
+; moves it into the temporary folder, or, on another volume, aside in the installation folder
+; (MoveAside). Aborts when none of it works and the user does not retry.
 Function ClearForReplace
   Exch $0
   Push $1
@@ -143,8 +138,10 @@ Function ClearForReplace
   Pop $0
 FunctionEnd
 
-; Deletes the installed file named on the stack; one that stays in use goes at the next restart,
-; moved into the temporary folder when it can be, so that the installation folder goes now.
+; Deletes the installed file named on the stack; one that stays in use is moved into the
+; temporary folder, so that the installation folder goes now, and deleted from there, at the next
+; restart if need be. Only a file that cannot be moved stays in place until the restart, and that
+; is said (a silent run says so by its exit code).
 Function un.RemoveFile
   Exch $0
   Push $1
@@ -160,10 +157,17 @@ Function un.RemoveFile
   ${If} $1 = 0
     Delete /REBOOTOK "$0"
     ${If} ${FileExists} "$0"
-      Push "$(FileAtRestart)"
-      Call un.ReportRestartNeeded
+      DetailPrint "$(FileAtRestart)"
+      MessageBox MB_OK|MB_ICONINFORMATION "$(FileAtRestart)" /SD IDOK
+      SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
     ${EndIf}
   ${EndIf}
   Pop $1
   Pop $0
+FunctionEnd
+
+; Starts the installed panel (the finish page's choice, and after a silent upgrade over a running
+; one).
+Function StartPanel
+  Exec '"$INSTDIR\tarvo.exe"'
 FunctionEnd

@@ -39,6 +39,8 @@ LangString FinishText ${LANG_RUSSIAN} \
    правой кнопкой, выберите «Настройка», вкладку «Ярлыки», и укажите папку с ярлыками."
 LangString ShowGuide ${LANG_ENGLISH} "Show the user's guide"
 LangString ShowGuide ${LANG_RUSSIAN} "Показать руководство"
+LangString RunPanel ${LANG_ENGLISH} "Start Lumio Panel"
+LangString RunPanel ${LANG_RUSSIAN} "Запустить Lumio Panel"
 
 LangString EndingPanel ${LANG_ENGLISH} "Ending the running Lumio Panel"
 LangString EndingPanel ${LANG_RUSSIAN} "Завершается запущенная Lumio Panel"

@@ -1,5 +1,6 @@
-# One run at a time per work tree for the scripts that build and run things there: they share
-# the build folders and the Wine prefixes. Sourced; bash only.
+# One run at a time per work tree for the scripts that build and run things there (scripts/test,
+# run and package, bench/run, docs/take_screenshots.sh): they share the build folders and the
+# Wine prefixes. Sourced; bash only.
 #
 #   hold_tree_lock SCRIPT ARGS...   runs SCRIPT ARGS anew under the lock, unless this run holds
 #                                   it already (then it returns)

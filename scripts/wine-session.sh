@@ -1,6 +1,7 @@
 # A private Wine session: an X server, a Wine prefix whose virtual desktop fills that screen, and
 # a persistent wineserver. Sourced by scripts/test and scripts/run; bash only.
 #
+#   session_prefix BUILD [ARCH]   the Wine prefix of ARCH (x86_64 by default) in the build folder
 #   session_start_xvfb            starts Xvfb on a free display and exports DISPLAY
 #   session_start_wine PREFIX [ARCH]
 #                                 prepares PREFIX and starts its wineserver (exports WINEPREFIX);
@@ -8,6 +9,11 @@
 #                                 in a 32-bit prefix, x86_64 (the default) the system's Wine
 #   session_start_desktop PROBE   keeps the virtual desktop up with the given keeper program
 #   session_stop                  stops, by process id, everything the session started
+#
+# One prefix per architecture serves the tests, scripts/run, the benchmarks and the README's
+# pictures: they run one at a time (scripts/tree-lock.sh, and a session's claim on its prefix),
+# and each sets up the registry state it needs. A prefix costs about 650 MB and half a minute to
+# make.
 #
 # Wine's desktop, like the Windows desktop, covers the whole screen at (0,0) and receives the
 # pointer wherever no other window is.
@@ -17,6 +23,8 @@ SESSION_SCREEN_HEIGHT=768
 SESSION_PIDS=()   # started processes, stopped in reverse order
 
 session_log() { echo "[session] $*" >&2; }
+
+session_prefix() { echo "$1/wine-${2:-x86_64}"; }
 
 # shellcheck source=scripts/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"

@@ -16,6 +16,16 @@ bool IsFirstInstance(fw::UniqueKernelHandle& Mutex) {
     return WaitForSingleObject(Mutex.get(), 0) != WAIT_TIMEOUT;
 }
 
+// The programs started from the bar inherit the current folder when their shortcut names none:
+// the user's profile folder, as for the shell's own launches, never the folder the panel was
+// started in (the installation folder, which an uninstall could then not remove). A relative
+// shortcut folder resolves against it too. Kept as it is when the profile is unknown.
+void StartInProfileFolder() {
+    wchar_t profile[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", profile, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) SetCurrentDirectoryW(profile);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -33,6 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         application.Initialize();
         application.SetTitle(L"Lumio Panel");
         if (IsFirstInstance(instanceMutex)) {
+            StartInProfileFolder();
             application.CreateForm(MainFrm);
             application.Run();
         }

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The release's installer run in the shipped build's Wine session, as a user and an administrator
 # meet it:
-# - setup.exe /S installs the files, the Start-menu shortcut, the uninstall entry and, asked to,
-#   the Run value; the installed panel starts and its bar comes into view;
+# - setup.exe /S installs the files, the Start-menu shortcut (no working folder), the uninstall
+#   entry and, asked to, the Run value; the installed panel starts and its bar comes into view;
 # - an install over a library that another process holds for a few seconds waits it out; one held
-#   longer moves the old copy aside to go at the next restart and says so by its exit code;
-# - an install over the running panel ends it and replaces its files;
+#   longer moves the old copy aside to go at the next restart, and no restart is asked for;
+# - a silent install over the running panel ends it, replaces its files, keeps its settings and
+#   starts the new panel, with exit code 0;
 # - uninstall.exe /S ends the running panel and removes everything installed, the settings key
 #   stays; a library held by another process is moved out of the folder to go at the restart;
 # - with autostart off, no Run value is written, and the panel's first start and exit as
 #   administrator write none either;
 # - by the system's language, the pages are English or Russian; the Russian ones, clicked through
-#   with autostart cleared, install without a Run value;
+#   over a running panel with autostart cleared, install without a Run value and ask no restart,
+#   and their finish page's ticked "Запустить Lumio Panel" starts the new panel;
 # - the uninstaller's pages ask whether to remove the settings; answered yes, the settings key
 #   goes, and with it the publisher's key when nothing else is in it.
 # Screenshots of the Russian pages go to the build's e2e-artifacts folder.
@@ -25,9 +27,6 @@ INSTALLED="$WINEPREFIX/drive_c/Program Files/Lumio Panel"
 SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lumio Panel.lnk"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LumioPanel'
 RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
-# A run that leaves a file in use to the next restart ends with ERROR_SUCCESS_REBOOT_REQUIRED,
-# whose low byte is the exit status that wine hands on.
-REBOOT_NEEDED=$((3010 % 256))
 FIRST_TIME=1500000000    # the two releases' file times
 SECOND_TIME=1600000000
 # No .desktop files for the shortcuts outside the prefix.
@@ -56,12 +55,17 @@ run_setup() {
     (cd "$E2E_TMP" && wine "$@") </dev/null >>"$E2E_TMP/setup.log" 2>&1 || SETUP_CODE=$?
 }
 
-# The uninstaller runs as a copy in the temporary folder and returns at once; it is done when the
-# installation folder and the uninstall entry are gone.
+# The uninstaller runs as a copy in the temporary folder and returns at once; it
+# is done when the installation folder and the uninstall entry are gone.
 uninstalled() { [[ ! -e $INSTALLED ]] && no_reg_key "$UNINSTALL_KEY"; }
 run_uninstaller() {
     run_setup "$INSTALLED_WIN\\uninstall.exe" /S
     wait_for 60 uninstalled
+}
+# The Start-menu shortcut's link flags (the header's dword at offset 20) have no HasWorkingDir.
+shortcut_without_working_folder() {
+    python3 -c 'import sys; data = open(sys.argv[1], "rb").read()
+sys.exit(int.from_bytes(data[20:24], "little") & 0x10)' "$SHORTCUT"
 }
 
 file_time() { stat -c %Y "$INSTALLED/$1"; }
@@ -120,6 +124,7 @@ check "it names the installed tarvo.exe" \
     python3 -c 'import sys; data = open(sys.argv[1], "rb").read(); path = sys.argv[2]
 sys.exit(path.encode("utf-16-le") not in data and path.encode() not in data)' \
     "$SHORTCUT" "$INSTALLED_WIN\\tarvo.exe"
+check "it pins no working folder" shortcut_without_working_folder
 while IFS='|' read -r name wanted; do
     expect_eq "uninstall entry $name" "$wanted" "$(reg_value "$UNINSTALL_KEY" "$name")"
 done <<EOF
@@ -145,27 +150,29 @@ expect_eq "setup waits until it lets it go" 0 "$SETUP_CODE"
 expect_eq "then replaces it" "$SECOND_TIME" "$(file_time edgewatch.dll)"
 require "a process holds edgewatch.dll for a minute" hold_library 60
 run_setup "$first" /S
-expect_eq "setup ends with the restart code" "$REBOOT_NEEDED" "$SETUP_CODE"
+expect_eq "setup moves it aside and asks for no restart (exit code 0)" 0 "$SETUP_CODE"
 expect_eq "having replaced it" "$FIRST_TIME" "$(file_time edgewatch.dll)"
 check "the old copy, moved into the temporary folder, goes at the next restart" pending_old_copy
 release_library
 
 # ---- an install over the running panel ------------------------------------------------------
+# new_panel_shows_bar: a panel that the setup started (no process of this script) brings its bar.
+new_panel_shows_bar() { wait_for 20 panel_window && pointer_to 500 300 && wait_for 10 pointer_brings_bar; }
+set_setting HintBtn 1
 check "the installed panel shows its bar" reveal_installed_panel
 running_panel=$PANEL_PID
 run_setup "$second" /S
-check "setup over a running panel succeeds (exit code $SETUP_CODE)" \
-    test "$SETUP_CODE" -eq 0 -o "$SETUP_CODE" -eq "$REBOOT_NEEDED"
+expect_eq "setup over a running panel ends with exit code 0" 0 "$SETUP_CODE"
 check "the running panel has ended" wait_for 5 ended "$running_panel"
 expect_eq "tarvo.exe is replaced" "$SECOND_TIME" "$(file_time tarvo.exe)"
 expect_eq "edgewatch.dll is replaced" "$SECOND_TIME" "$(file_time edgewatch.dll)"
 check "a re-install keeps autostart" has_reg_value "$RUN_KEY" LumioPanel
-check "the replaced panel shows its bar" reveal_installed_panel
-running_panel=$PANEL_PID
+check "the new panel runs and shows its bar" new_panel_shows_bar
+expect_eq "the settings are kept" 0x1 "$(reg_value "$SETTINGS_KEY" HintBtn)"
 
 # ---- a silent uninstall ---------------------------------------------------------------------
 check "uninstall /S removes the installation folder and the uninstall entry" run_uninstaller
-check "it ends the running panel" wait_for 5 ended "$running_panel"
+check "it ends the running panel" wait_for 5 no_panel_window
 check "it removes the Start-menu shortcut" test ! -e "$SHORTCUT"
 check "it removes the Run value" no_reg_value "$RUN_KEY" LumioPanel
 check "it keeps the settings" reg_key "$SETTINGS_KEY"
@@ -192,7 +199,8 @@ setup_shows() {
         grep -Eq "^  child .* text=$2\$" <<<"$windows"
 }
 setup_page() { wait_for 10 setup_shows "$@"; }
-# The system's language is the Unix locale's, for the programs started under it.
+# The system's language is the Unix locale's, for the programs started under it. The Russian
+# pages install over a running panel that starts with Windows.
 LC_ALL=en_US.UTF-8 wine "$first" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
 setup_pid=$!
 E2E_PIDS+=("$setup_pid")
@@ -200,6 +208,10 @@ check "an English system gets English pages" setup_page "Lumio Panel Setup" "Wel
 kill "$setup_pid" 2>/dev/null
 wait_for 10 ended "$setup_pid" || true
 
+run_setup "$second" /S /AUTOSTART=1
+set_setting HintBtn 1
+check "the panel runs before the pages" reveal_installed_panel
+running_panel=$PANEL_PID
 LC_ALL=ru_RU.UTF-8 wine "$first" </dev/null >>"$E2E_TMP/setup.log" 2>&1 &
 setup_pid=$!
 E2E_PIDS+=("$setup_pid")
@@ -210,17 +222,25 @@ for ((page = 0; page < ${#pages[@]}; page++)); do
     note "page $((page + 1)): $(screenshot "page-$((page + 1))")"
     ((page == ${#pages[@]} - 1)) || keys Return
 done
-# Ticked for a first install: the click clears it.
+# Ticked as the installed panel starts with Windows: the click clears it.
 probe_ok click-button "$title" "Запускать Lumio Panel при загрузке Windows (для всех пользователей)"
 keys Return
 check "the last page says it is installed" setup_page "$title" "Lumio Panel установлена"
 note "the last page: $(screenshot page-4)"
+check "it offers to start the panel, ticked" setup_page "$title" "Запустить Lumio Panel"
+check "ticked" probe_has "checked=1 text=Запустить Lumio Panel\$" windows
+no_restart_question() { ! probe windows | grep -q "text=Да, перезагрузить ПК сейчас"; }
+check "and asks no restart" no_restart_question
+check "the old panel has ended" ended "$running_panel"
 keys Return
 check "the setup ends" wait_for 20 ended "$setup_pid"
+check "the ticked box starts the new panel" new_panel_shows_bar
+expect_eq "which keeps the settings" 0x1 "$(reg_value "$SETTINGS_KEY" HintBtn)"
 check "the cleared box wrote no Run value" no_reg_value "$RUN_KEY" LumioPanel
 check "the pages installed the panel" test -f "$INSTALLED/tarvo.exe"
 require "a process holds edgewatch.dll for a minute" hold_library 60
 check "uninstall /S removes the folder all the same" run_uninstaller
+check "and ends the running panel" no_panel_window
 check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
 release_library
 

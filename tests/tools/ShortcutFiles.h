@@ -20,6 +20,7 @@ struct TShortcut {
     std::wstring Description = {};
     std::wstring IconFile = {};  // empty: no icon location
     int IconIndex = 0;
+    std::wstring WorkingFolder = {};  // empty: none
 };
 
 // Writes the shortcut with IShellLinkW and IPersistFile::Save; false when any step fails.
@@ -40,6 +41,7 @@ inline bool WriteShortcut(const std::wstring& Path, const TShortcut& Link) {
     if (ok && !Link.Arguments.empty()) ok = SUCCEEDED(link->SetArguments(Link.Arguments.c_str()));
     if (ok && !Link.Description.empty()) ok = SUCCEEDED(link->SetDescription(Link.Description.c_str()));
     if (ok && !Link.IconFile.empty()) ok = SUCCEEDED(link->SetIconLocation(Link.IconFile.c_str(), Link.IconIndex));
+    if (ok && !Link.WorkingFolder.empty()) ok = SUCCEEDED(link->SetWorkingDirectory(Link.WorkingFolder.c_str()));
     IPersistFile* file = nullptr;
     if (ok) ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
     if (ok) ok = SUCCEEDED(file->Save(Path.c_str(), TRUE));

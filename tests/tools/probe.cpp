@@ -344,13 +344,20 @@ void PrintWindowLine(HWND wnd)
           L" text=" + TextOf(wnd));
 }
 
+// A button's line says whether it is checked (a check box's or radio button's state; 0 for a push
+// button).
 void PrintChildLines(HWND parent)
 {
-    for (HWND child : ChildWindows(parent))
+    for (HWND child : ChildWindows(parent)) {
+        const std::wstring checked =
+            lstrcmpiW(ClassOf(child).c_str(), L"Button") == 0
+                ? L" checked=" + std::to_wstring(SendMessageW(child, BM_GETCHECK, 0, 0))
+                : L"";
         Print(L"  child " + HandleText(child) + L" class=" + ClassOf(child) +
               L" visible=" + std::to_wstring(IsWindowVisible(child) ? 1 : 0) +
               L" id=" + std::to_wstring(GetDlgCtrlID(child)) + L" rect=" + WindowRectText(child) +
-              L" text=" + TextOf(child));
+              checked + L" text=" + TextOf(child));
+    }
 }
 
 // Top-level windows, front to back; the child controls of the visible ones below each.

@@ -1,5 +1,6 @@
 // startrecorder: a program to be launched through a shortcut. Appends one line to the file
-// named by its first argument: "started" and the rest of its command line, then ends.
+// named by its first argument: "started" and the rest of its command line, or, when the rest is
+// "/folder", "folder" and its current folder; then ends.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -10,7 +11,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv || argc < 2) return 2;
     std::wstring line = L"started";
-    for (int i = 2; i < argc; ++i) line += std::wstring(L" ") + argv[i];
+    if (argc == 3 && std::wstring(argv[2]) == L"/folder") {
+        wchar_t folder[MAX_PATH] = L"";
+        GetCurrentDirectoryW(MAX_PATH, folder);
+        line = std::wstring(L"folder ") + folder;
+    } else {
+        for (int i = 2; i < argc; ++i) line += std::wstring(L" ") + argv[i];
+    }
     line += L"\n";
     const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
