@@ -32,15 +32,6 @@ bar_hidden() { [[ $(bar_top) == -31 ]]; }
 started() { [[ -e $RECORD ]] && tr -d '\r' <"$RECORD" | awk '{print $2}' | paste -sd' ' -; }
 started_are() { [[ $(started) == "$1" ]]; }
 hook_saw() { (cd "$LUMIO_BIN" && wine edgerecord.exe wait "$1" "$2" 5000) >/dev/null; }
-# order_is NAME R,G,B...: a fresh screenshot shows these glyph colours in slots 1, 2, ...
-order_is() {
-    local name=$1 p=0 colour; shift
-    shot=$(screenshot "$name") || return 1
-    for colour in "$@"; do
-        p=$((p + 1))
-        [[ $(color_at "$shot" $(($(slot_x "$p") + 3 + 8)) $((BUTTON_Y + 3 + 8))) == "$colour" ]] || return 1
-    done
-}
 # bring_bar: the pointer to the top row from below, as a user calls the bar.
 bring_bar() { pointer_to 512 300 && pointer_to 512 0 && wait_for 5 bar_in_view; }
 # press_path X1 X2 ...: a press at X1 on the buttons' row, moves through the others held, the

@@ -11,15 +11,6 @@ require "the shortcuts are written" make_colour_links
 require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 
-# order_is NAME R,G,B...: a fresh screenshot shows these glyph colours in slots 1, 2, ...
-order_is() {
-    local name=$1 p=0 colour; shift
-    shot=$(screenshot "$name") || return 1
-    for colour in "$@"; do
-        p=$((p + 1))
-        [[ $(color_at "$shot" $(($(slot_x "$p") + 3 + 8)) $((BUTTON_Y + 3 + 8))) == "$colour" ]] || return 1
-    done
-}
 stored_first() { wine reg query "$BUTTONS_KEY" /v 1 2>/dev/null | tr -d '\r' | grep -F "$1" >/dev/null; }
 no_message() { ! probe -c '#32770' windows 2>/dev/null | grep -q 'text='; }
 y=$((BUTTON_Y + 11))

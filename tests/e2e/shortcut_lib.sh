@@ -57,6 +57,17 @@ use_link_folder() { wine reg add "$SETTINGS_KEY" /v LnkDir /t REG_SZ /d "$LINK_D
 slot_x() { echo $((128 + ($1 - 1) * 23)); }
 BUTTON_Y=5
 
+# order_is NAME R,G,B...: a fresh screenshot NAME shows these glyph colours in slots 1, 2, ...;
+# $shot is its path
+order_is() {
+    local name=$1 p=0 colour; shift
+    shot=$(screenshot "$name") || return 1
+    for colour in "$@"; do
+        p=$((p + 1))
+        [[ $(color_at "$shot" $(($(slot_x "$p") + 3 + 8)) $((BUTTON_Y + 3 + 8))) == "$colour" ]] || return 1
+    done
+}
+
 # use_start_recorder: shortcuts may start tests/tools/startrecorder, $RECORDER, with the record
 # file $RECORD_WIN as their first argument: each start appends a line "started ARGUMENTS".
 use_start_recorder() {
