@@ -52,7 +52,8 @@ void SaveSettings(const core::TPanelSettings& settings,
                   std::optional<std::span<const core::TOrderValue>> order, const Location& at);
 
 // The two halves of SaveSettings: the steps that save into the registry at `at` as it is now
-// (core::PlanSave), and their run, in which each step's outcome decides the next.
+// (core::PlanSave), and their run, in which each step's outcome decides the next; a value that
+// cannot be written throws fw::Exception there.
 std::vector<core::TRegistryStep> SaveSteps(const core::TPanelSettings& settings,
                                            std::optional<std::span<const core::TOrderValue>> order,
                                            const Location& at);
