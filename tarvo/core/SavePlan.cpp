@@ -12,7 +12,8 @@ TRegistryData DataOf(bool value) { return uint32_t{value ? 1u : 0u}; }
 TRegistryData DataOf(int32_t value) { return static_cast<uint32_t>(value); }
 TRegistryData DataOf(const std::wstring& value) { return value; }
 
-// The steps of one part, each on a key below the user root unless said otherwise.
+// Adds the steps of one part to the save's list; their keys are below the user root unless
+// said otherwise.
 class TPartSteps {
 public:
     TPartSteps(std::vector<TRegistryStep>& steps, TSavePart part) : steps_(steps), part_(part) {}
@@ -46,8 +47,9 @@ void AddPutInPlace(TPartSteps part) {
 }
 
 void AddOrder(TPartSteps part, std::span<const TOrderValue> order, const TSaveStart& start) {
-    if (start.OrderWritten) AddPutInPlace(part);
-    if (start.OrderBeingWritten) part.Add(kSettingsKey, TDeleteSubkey{kOrderBeingWritten}, TStepFailure::PassedOver);
+    if (start.OrderWritten) AddPutInPlace(part);  // an earlier save's whole order, not yet in place
+    if (start.OrderBeingWritten)  // what an earlier save left unfinished
+        part.Add(kSettingsKey, TDeleteSubkey{kOrderBeingWritten}, TStepFailure::PassedOver);
     const std::wstring staged = SubkeyPath(kSettingsKey, kOrderBeingWritten);
     part.Add(staged, TCreateKey{}, TStepFailure::EndsPart);
     for (const TOrderValue& value : order)
