@@ -26,10 +26,10 @@ void TMainFrm::SettingsConfirmed(const TParamsData& Confirmed) {
 void TMainFrm::SaveSettings() {
     const core::TSaveScope scope = core::SaveScope(storeKnowledge_);
     if (!scope.Settings) return;
-    std::vector<store::OrderValue> order;
+    std::vector<core::TOrderValue> order;
     order.reserve(BtnsPanel->Entries().size());
     for (const TBtndata& entry : BtnsPanel->Entries()) order.push_back({entry.Order, entry.Target});
-    std::optional<std::span<const store::OrderValue>> written;
+    std::optional<std::span<const core::TOrderValue>> written;
     if (scope.Order) written = order;
     store::SaveSettings(*this, written, store::ProgramLocation());
 }

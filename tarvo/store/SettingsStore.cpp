@@ -7,7 +7,6 @@
 #include "framework/Exception.h"
 #include "framework/Registry.h"
 #include "framework/SysUtils.h"
-#include "text/NumberText.h"
 
 namespace store {
 
@@ -23,20 +22,6 @@ void Read(const TRegistryKey& key, const std::wstring& name, int32_t& field) {
 }
 void Read(const TRegistryKey& key, const std::wstring& name, std::wstring& field) {
     field = key.ReadString(name);
-}
-
-void Write(TRegistryKey& key, const std::wstring& name, bool value) {
-    key.WriteBool(name, value);
-}
-void Write(TRegistryKey& key, const std::wstring& name, int32_t value) {
-    key.WriteInteger(name, value);
-}
-void Write(TRegistryKey& key, const std::wstring& name, const std::wstring& value) {
-    key.WriteString(name, value);
-}
-
-void Changing(const Location& at) {
-    if (at.BeforeChange) at.BeforeChange();
 }
 
 // The key that `open` (one of TRegistryKey's) opens; a key that cannot be opened, because it may
@@ -74,77 +59,100 @@ void LoadValues(const TRegistryKey& key, core::TPanelSettings& settings) {
     }
 }
 
-void SaveValues(TRegistryKey& key, const core::TPanelSettings& settings, const Location& at) {
-    for (const core::Setting* setting : core::SaveOrder())
-        std::visit(
-            [&](const auto& field) {
-                Changing(at);
-                Write(key, setting->Name, settings.*field.Member);
-            },
-            setting->Field);
-}
-
-// Puts a completely written new order in the place of "Buttons". Until its rename the new order
-// is what a read finds, however far the deletion of the old one got.
-void FinishReplacement(TRegistryKey& settingsKey, const Location& at) {
-    if (!SubkeyExists(settingsKey, kOrderWritten)) return;
-    Changing(at);
-    settingsKey.DeleteKey(kButtonsKey);
-    Changing(at);
-    RegRenameKey(settingsKey.Handle(), kOrderWritten, kButtonsKey);
-}
-
-// The new order goes into a key of its own, which becomes the whole new order in one rename and
-// then replaces "Buttons": a read finds the old order up to that rename and the new one after it.
-void ReplaceOrder(TRegistryKey& settingsKey, std::span<const OrderValue> order, const Location& at) {
-    FinishReplacement(settingsKey, at);
-    if (SubkeyExists(settingsKey, kOrderBeingWritten)) {
-        Changing(at);
-        settingsKey.DeleteKey(kOrderBeingWritten);  // what an earlier save left unfinished
-    }
-    {
-        Changing(at);
-        auto staged = OpenOrPassOver(TRegistryKey::OpenOrCreate, settingsKey.Handle(), kOrderBeingWritten);
-        if (!staged) return;
-        // In list order, so of two equal Orders the later entry's value stays.
-        for (const OrderValue& value : order) {
-            Changing(at);
-            staged->WriteString(text::DecimalText(value.Order), std::wstring(value.Target));
-        }
-    }
-    Changing(at);
-    if (RegRenameKey(settingsKey.Handle(), kOrderBeingWritten, kOrderWritten) != ERROR_SUCCESS) return;
-    FinishReplacement(settingsKey, at);
-}
-
 // The key that holds the stored order for reading: the new order of a replacement that was cut
 // short once that order was complete, else "Buttons"; none when neither exists.
 std::optional<TRegistryKey> OpenStoredOrder(const Location& at) {
     const auto settingsKey = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.UserRoot, kSettingsKey);
     if (!settingsKey) return std::nullopt;
-    if (auto written = OpenOrPassOver(TRegistryKey::OpenReadOnly, settingsKey->Handle(), kOrderWritten))
-        return written;
-    return OpenOrPassOver(TRegistryKey::OpenReadOnly, settingsKey->Handle(), kButtonsKey);
+    for (const wchar_t* name : core::kOrderKeysToRead)
+        if (auto key = OpenOrPassOver(TRegistryKey::OpenReadOnly, settingsKey->Handle(), name)) return key;
+    return std::nullopt;
 }
 
-void SaveAutoStart(bool autoStart, const Location& at) {
-    auto run = OpenOrPassOver(TRegistryKey::Open, at.MachineRoot, kRunKey);
-    if (!run) return;
-    if (autoStart) {
-        Changing(at);
-        run->WriteString(kRunValue, core::RunValueFor(at.ProgramPath));
-        return;
-    }
-    // Only our own value goes; one that is no string names no program.
-    bool ours = false;
-    try {
-        ours = RunValueNamesProgram(*run, at.ProgramPath);
-    } catch (const fw::Exception&) {
-    }
-    if (!ours) return;
-    Changing(at);
-    run->DeleteValue(kRunValue);
+HKEY RootOf(core::TRegistryRoot root, const Location& at) {
+    return root == core::TRegistryRoot::User ? at.UserRoot : at.MachineRoot;
 }
+
+// What a save's steps depend on: the keys that an earlier save left beside "Buttons" and whether
+// the Run value names the program (one that is no string names none).
+core::TSaveStart FindSaveStart(const Location& at) {
+    core::TSaveStart start;
+    if (const auto settingsKey = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.UserRoot, kSettingsKey)) {
+        start.OrderWritten = SubkeyExists(*settingsKey, kOrderWritten);
+        start.OrderBeingWritten = SubkeyExists(*settingsKey, kOrderBeingWritten);
+    }
+    if (const auto run = OpenOrPassOver(TRegistryKey::OpenReadOnly, at.MachineRoot, kRunKey)) {
+        try {
+            start.RunValueNamesProgram = RunValueNamesProgram(*run, at.ProgramPath);
+        } catch (const fw::Exception&) {
+        }
+    }
+    return start;
+}
+
+core::TStepOutcome OutcomeOf(bool done) {
+    return done ? core::TStepOutcome::Done : core::TStepOutcome::Failed;
+}
+
+// A step's change made to its open key.
+struct TChangeOnKey {
+    TRegistryKey& Key;
+
+    core::TStepOutcome operator()(const core::TCreateKey&) const { return core::TStepOutcome::Done; }
+
+    // Throws fw::Exception when the value cannot be written.
+    core::TStepOutcome operator()(const core::TSetValue& set) const {
+        if (const auto* number = std::get_if<uint32_t>(&set.Data))
+            Key.WriteInteger(set.Name, static_cast<int32_t>(*number));
+        else
+            Key.WriteString(set.Name, std::get<std::wstring>(set.Data));
+        return core::TStepOutcome::Done;
+    }
+
+    core::TStepOutcome operator()(const core::TDeleteValue& deletion) const {
+        return OutcomeOf(Key.DeleteValue(deletion.Name));
+    }
+
+    core::TStepOutcome operator()(const core::TDeleteSubkey& deletion) const {
+        return OutcomeOf(Key.DeleteKey(deletion.Name));
+    }
+
+    core::TStepOutcome operator()(const core::TRenameSubkey& rename) const {
+        return OutcomeOf(RegRenameKey(Key.Handle(), rename.Name.c_str(), rename.NewName.c_str()) == ERROR_SUCCESS);
+    }
+};
+
+// Runs the steps of one save on the registry. The key of a step stays open for the steps after
+// it on the same key; a key that cannot be opened with full access (missing, or one that the
+// user may not write) is a step's NoKey.
+class TSaveRun {
+public:
+    explicit TSaveRun(const Location& at) : at_(at) {}
+
+    core::TStepOutcome Run(const core::TRegistryStep& step) {
+        const bool create = std::holds_alternative<core::TCreateKey>(step.Change);
+        if (create || !key_ || root_ != step.Root || path_ != step.Key) {
+            key_.reset();  // closed before the key is renamed or deleted
+            root_ = step.Root;
+            path_ = step.Key;
+            const HKEY root = RootOf(step.Root, at_);
+            if (create) {
+                key_ = OpenOrPassOver(TRegistryKey::OpenOrCreate, root, step.Key);
+                if (!key_) return core::TStepOutcome::Failed;
+            } else {
+                key_ = OpenOrPassOver(TRegistryKey::Open, root, step.Key);
+                if (!key_) return core::TStepOutcome::NoKey;
+            }
+        }
+        return std::visit(TChangeOnKey{*key_}, step.Change);
+    }
+
+private:
+    const Location& at_;
+    std::optional<TRegistryKey> key_;
+    core::TRegistryRoot root_ = core::TRegistryRoot::User;
+    std::wstring path_;
+};
 
 }  // namespace
 
@@ -159,7 +167,7 @@ Location ProgramLocation() {
         }
         path.resize(path.size() * 2);  // cut short: the path is longer
     }
-    return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, path, {}};
+    return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, path};
 }
 
 void LoadSettings(core::TPanelSettings& settings, const Location& at) {
@@ -175,16 +183,20 @@ void LoadSettings(core::TPanelSettings& settings, const Location& at) {
         settings.AutoStart = RunValueNamesProgram(*run, at.ProgramPath);
 }
 
-void SaveSettings(const core::TPanelSettings& settings, std::optional<std::span<const OrderValue>> order,
-                  const Location& at) {
-    {
-        Changing(at);
-        auto key = OpenOrPassOver(TRegistryKey::OpenOrCreate, at.UserRoot, kSettingsKey);
-        if (!key) return;
-        SaveValues(*key, settings, at);
-        if (order) ReplaceOrder(*key, *order, at);
-    }
-    SaveAutoStart(settings.AutoStart, at);
+std::vector<core::TRegistryStep> SaveSteps(const core::TPanelSettings& settings,
+                                           std::optional<std::span<const core::TOrderValue>> order,
+                                           const Location& at) {
+    return core::PlanSave(settings, order, FindSaveStart(at), at.ProgramPath);
+}
+
+void RunSaveSteps(std::span<const core::TRegistryStep> steps, const Location& at) {
+    TSaveRun run(at);
+    for (std::size_t index = 0; index < steps.size();) index = core::NextStep(steps, index, run.Run(steps[index]));
+}
+
+void SaveSettings(const core::TPanelSettings& settings,
+                  std::optional<std::span<const core::TOrderValue>> order, const Location& at) {
+    RunSaveSteps(SaveSteps(settings, order, at), at);
 }
 
 StoredOrder LoadOrder(const Location& at) {

@@ -193,7 +193,7 @@ protected:
     }
 
     store::Location At(const std::wstring& program = kProgram) const {
-        return {user_, machine_, program, {}};
+        return {user_, machine_, program};
     }
 
     void StoreSetting(const std::wstring& name, DWORD type, const std::vector<BYTE>& data) {

@@ -1,7 +1,11 @@
 // Saving the settings, the order and autostart to the real registry.
 #include <algorithm>
 #include <exception>
+#include <span>
+#include <utility>
 
+#include "core/RegistryImage.h"
+#include "core/RegistryLayout.h"
 #include "store/SettingsStore.h"
 #include "test_settings_fixture.h"
 
@@ -22,6 +26,27 @@ std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     return names;
 }
 
+// Every key below `key` (at `path`) with its REG_DWORD and REG_SZ values, into `image`.
+void AddToImage(HKEY key, core::TRegistryRoot root, const std::wstring& path, core::TRegistryImage& image) {
+    if (!path.empty()) {
+        core::TKeyValues& values = image.Keys[{root, path}];
+        for (const std::wstring& name : settings_test::Names(key, L"", false)) {
+            const auto raw = GetRaw(key, L"", name);
+            ASSERT_TRUE(raw);
+            if (raw->Type == REG_DWORD)
+                values[name] = *reinterpret_cast<const uint32_t*>(raw->Data.data());
+            else
+                values[name] = std::wstring(reinterpret_cast<const wchar_t*>(raw->Data.data()));
+        }
+    }
+    for (const std::wstring& name : settings_test::Names(key, L"", true)) {
+        HKEY subkey = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(key, name.c_str(), 0, KEY_READ, &subkey), ERROR_SUCCESS);
+        AddToImage(subkey, root, path.empty() ? name : core::SubkeyPath(path, name), image);
+        RegCloseKey(subkey);
+    }
+}
+
 // The store's keys and names are the stored format: the settings of users of every earlier
 // version are found under them.
 TEST(SettingsStoreFormat, TheKeysAndNamesAreThoseOfTheStoredSettingsOfEarlierVersions) {
@@ -39,7 +64,7 @@ TEST(SettingsStoreFormat, TheKeysAndNamesAreThoseOfTheStoredSettingsOfEarlierVer
 class SettingsSave : public settings_test::SettingsStoreTest {
 protected:
     void Save(const core::TPanelSettings& settings,
-              const std::vector<store::OrderValue>& order = {}) {
+              const std::vector<core::TOrderValue>& order = {}) {
         EXPECT_EQ(ErrorOf([&] { store::SaveSettings(settings, order, At()); }), L"(no error)");
     }
 
@@ -47,6 +72,17 @@ protected:
         core::TPanelSettings settings;
         store::LoadSettings(settings, At());
         return settings;
+    }
+
+    // The store's user and machine roots as the save's steps see them.
+    core::TRegistryImage Image() const {
+        core::TRegistryImage image;
+        for (const auto& [root, path] : {std::pair{core::TRegistryRoot::User, L"User"}, {core::TRegistryRoot::Machine, L"Machine"}}) {
+            HKEY key = settings_test::CreateKey(Root(), path);
+            AddToImage(key, root, L"", image);
+            RegCloseKey(key);
+        }
+        return image;
     }
 
     std::vector<std::wstring> SettingNames() const {
@@ -135,41 +171,37 @@ std::vector<std::wstring> ReadBackOrder(const store::Location& at) {
     return stored.Values;
 }
 
-// A save that stops after each number of changes, as a kill of the process would stop it, leaves
-// the whole old order or the whole new one; the next save puts the new one in place.
-TEST_F(SettingsSave, ASaveCutShortAtAnyPointLeavesAWholeOrder) {
-    struct Killed {};
+// A save whose steps stop after any number of them, as a kill of the process would stop it,
+// changes the real registry as its steps change the image, and leaves the whole old order or the
+// whole new one; the next save puts the new one in place.
+TEST_F(SettingsSave, ASaveCutShortAfterAnyStepLeavesAWholeOrder) {
     std::vector<std::wstring> oldTargets, newTargets;
-    std::vector<store::OrderValue> oldOrder, newOrder;
+    std::vector<core::TOrderValue> oldOrder, newOrder;
     for (int i = 1; i <= 30; ++i) oldTargets.push_back(L"C:\\old\\" + std::to_wstring(i) + L".exe");
     for (int i = 1; i <= 40; ++i) newTargets.push_back(i % 10 ? L"C:\\new\\" + std::to_wstring(i) + L".exe" : L"<Разделитель>");
     for (size_t i = 0; i < oldTargets.size(); ++i) oldOrder.push_back({static_cast<int32_t>(i + 1), oldTargets[i]});
     for (size_t i = 0; i < newTargets.size(); ++i) newOrder.push_back({static_cast<int32_t>(i + 1), newTargets[i]});
 
-    bool completed = false;
+    size_t stepCount = 0;
     int newFrom = -1;
-    for (int allowed = 0; !completed; ++allowed) {
+    for (size_t cut = 0; cut == 0 || cut <= stepCount; ++cut) {
         Fresh();
         Save(kChanged, oldOrder);
-        store::Location at = At();
-        int changes = 0;
-        at.BeforeChange = [&] {
-            if (changes++ == allowed) throw Killed{};
-        };
-        try {
-            store::SaveSettings(kChanged, newOrder, at);
-            completed = true;
-        } catch (const Killed&) {
-        }
+        const std::vector<core::TRegistryStep> steps = store::SaveSteps(kChanged, newOrder, At());
+        stepCount = steps.size();
+        const std::span<const core::TRegistryStep> prefix = std::span(steps).first(cut);
+        const core::TRegistryImage before = Image();
+        EXPECT_EQ(ErrorOf([&] { store::RunSaveSteps(prefix, At()); }), L"(no error)");
+        ASSERT_TRUE(Image() == core::ApplySave(before, prefix)) << "cut after " << cut << " steps";
         const std::vector<std::wstring> found = ReadBackOrder(At());
-        ASSERT_TRUE(found == oldTargets || found == newTargets) << "cut after " << allowed << " changes: " << found.size() << " entries";
-        if (found == newTargets && newFrom < 0) newFrom = allowed;
-        EXPECT_TRUE(found == newTargets || newFrom < 0) << "cut after " << allowed << ": the old order came back";
+        ASSERT_TRUE(found == oldTargets || found == newTargets) << "cut after " << cut << " steps: " << found.size() << " entries";
+        if (found == newTargets && newFrom < 0) newFrom = static_cast<int>(cut);
+        EXPECT_TRUE(found == newTargets || newFrom < 0) << "cut after " << cut << ": the old order came back";
 
         Save(kChanged, newOrder);
-        EXPECT_EQ(ReadBackOrder(At()), newTargets) << "after a save cut after " << allowed;
+        EXPECT_EQ(ReadBackOrder(At()), newTargets) << "after a save cut after " << cut;
         EXPECT_EQ(settings_test::Names(Root(), kSettingsPath, true), std::vector<std::wstring>{L"Buttons"})
-            << "after a save cut after " << allowed;
+            << "after a save cut after " << cut;
     }
     EXPECT_GT(newFrom, 40) << "the new order takes effect only once written whole";
 }
