@@ -73,9 +73,11 @@ search_rules() {
         printf '  %-16s delayed  %s\n' "$dll" "the system folder by its full path (the load hook)"
     done
     # The hook (GetSystemDirectoryA, LoadLibraryExA) and the search limited at the start.
-    grep -qx 'kernel32.dll GetSystemDirectoryA' <<<"$imports" &&
-        grep -qx 'kernel32.dll LoadLibraryExA' <<<"$imports" && grep -aq SetDefaultDllDirectories "$exe" ||
-        { echo "  the load hook or the start's search limit is missing"; sound=1; }
+    if ! grep -qx 'kernel32.dll GetSystemDirectoryA' <<<"$imports" ||
+        ! grep -qx 'kernel32.dll LoadLibraryExA' <<<"$imports" || ! grep -aq SetDefaultDllDirectories "$exe"; then
+        echo "  the load hook or the start's search limit is missing"
+        sound=1
+    fi
     return "$sound"
 }
 check "every library comes from the system folder but edgewatch.dll from the program's" search_rules
