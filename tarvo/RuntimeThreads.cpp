@@ -1,9 +1,11 @@
 // The thread functions that the C++ runtime's exception handling calls (libgcc's unwinder and
 // its emulated thread-local storage, libstdc++'s exception allocator), on Win32's own locks,
 // one-time initialisation and thread-local slots. Without them the POSIX thread library comes
-// along whole, some 28 KiB of the shipped file. A thread's runtime values are not freed when the
-// thread ends: only a thread that has thrown has them, and the program's one thread lives as
-// long as the program.
+// along whole: 32 KiB more in the shipped file and some 45 KiB more working set at start-up.
+// They stand in for that library whole, so code that needs more of it (std::mutex, std::thread,
+// thread-safe statics) fails to link with "multiple definition of pthread_*": drop this file
+// then. A thread's runtime values are not freed when the thread ends: only a thread that has
+// thrown has them, and the program's one thread lives as long as the program.
 #include <windows.h>
 
 #include <errno.h>

@@ -1,6 +1,6 @@
 // The standard library's error helpers for the shipped program. The library's own ones build
-// their exceptions from std::string and its message machinery, which adds some 80 KiB to the
-// file; these throw one small error class with the same what() text. Nothing in the program
+// their exceptions from std::string and its message machinery, which adds 82 KiB to the file and
+// some 100 KiB to the working set at start-up; these throw one small error class with the same what() text. Nothing in the program
 // catches the standard library's error types by name: they reach the error box as
 // std::exception.
 #include <exception>
