@@ -40,6 +40,7 @@ void RunSlide(fw::TForm* Form, const core::TSlidePlan& Plan) {
             const RECT rows{0, uncovered.First, Form->Width(), uncovered.End};
             RedrawWindow(Form->Handle(), &rows, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
         }
+        // A step that still has time paints; its pause is what is left after the paint.
         if (core::PauseAfterStep(step, Plan.PauseMs, MillisecondsSince(start)) > 0) Form->Update();
         Sleep(core::PauseAfterStep(step, Plan.PauseMs, MillisecondsSince(start)));
     }

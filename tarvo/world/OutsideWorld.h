@@ -1,7 +1,7 @@
 // The panel's calls into the world outside it: the mouse hook, the shell, the clock, the
 // pointer, the folder browser, the questions to the user, the Recycle Bin and the program's own
-// file. The real ones serve unless a
-// TWorldOverride is alive; a test installs one before it makes a form.
+// file. The real ones serve unless a TWorldOverride is alive; a test installs one before it
+// makes a form.
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
