@@ -4,11 +4,13 @@
 ;
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0.3 -DSTAGE=DIR -DOUTFILE=FILE lumio-panel.nsi
 ;
-; STAGE holds tarvo.exe, edgewatch.dll, readme-ru.txt and readme-en.txt.
+; STAGE holds tarvo.exe, edgewatch.dll, readme-ru.txt, readme-en.txt and uninstall.exe
+; (UninstallLauncher.cpp).
 ; Command line of the setup file: /S silent, /AUTOSTART=0 or 1 (default: on for a first install,
 ; else as it was), /D=FOLDER the target folder (last, unquoted).
-; Command line of uninstall.exe: /S silent; it then keeps the settings. As every NSIS uninstaller
-; it runs as a copy in the temporary folder and returns at once.
+; Command line of uninstall.exe: /S silent; it then keeps the settings. It returns when the
+; uninstall is done, with its exit code: it runs this script's uninstaller, uninstall.bin, from
+; a copy in the temporary folder and waits for it.
 
 !ifndef VERSION | STAGE | OUTFILE
   !error "VERSION, STAGE and OUTFILE must be defined"
@@ -25,6 +27,7 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LumioPanel"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALLER "uninstall.exe"
+!define UNINSTALL_WORKER "uninstall.bin"
 ; The panel's own registry keys, under HKEY_CURRENT_USER.
 !define SETTINGS_PARENT_KEY "Software\Norvane Programs"
 !define SETTINGS_KEY "${SETTINGS_PARENT_KEY}\LumioPanel"
@@ -109,7 +112,8 @@ Section
   File "${STAGE}/edgewatch.dll"
   File "${STAGE}/readme-ru.txt"
   File "${STAGE}/readme-en.txt"
-  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  File "${STAGE}/${UNINSTALLER}"
+  WriteUninstaller "$INSTDIR\${UNINSTALL_WORKER}"
 
   SetShellVarContext all
   ; No working folder: the panel and the programs it starts choose their own.
@@ -144,7 +148,13 @@ Section Uninstall
   Call un.RemoveFile
   Delete "$INSTDIR\readme-ru.txt"
   Delete "$INSTDIR\readme-en.txt"
+  Delete "$INSTDIR\${UNINSTALL_WORKER}"
+  ; uninstall.exe waits for this uninstaller to end.
   Delete "$INSTDIR\${UNINSTALLER}"
+  ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+    Push "$INSTDIR\${UNINSTALLER}"
+    Call un.PutAsideInUse
+  ${EndIf}
   RMDir /REBOOTOK "$INSTDIR"
 
   SetShellVarContext all
@@ -157,3 +167,4 @@ Section Uninstall
     DeleteRegKey /ifempty HKCU "${SETTINGS_PARENT_KEY}"
   settings_kept:
 SectionEnd
+

@@ -138,10 +138,8 @@ Function ClearForReplace
   Pop $0
 FunctionEnd
 
-; Deletes the installed file named on the stack; one that stays in use is moved into the
-; temporary folder, so that the installation folder goes now, and deleted from there, at the next
-; restart if need be. Only a file that cannot be moved stays in place until the restart, and that
-; is said (a silent run says so by its exit code).
+; Deletes the installed file named on the stack, waiting a while for it to be let go; one that
+; stays in use is put out of the way (un.PutAsideInUse).
 Function un.RemoveFile
   Exch $0
   Push $1
@@ -149,11 +147,24 @@ Function un.RemoveFile
   Call un.DeleteRetrying
   Pop $1
   ${If} $1 = 0
-    Push "$TEMP"
     Push "$0"
-    Call un.MoveAside
-    Pop $1
+    Call un.PutAsideInUse
   ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; The installed file named on the stack is in use: it is moved into the temporary folder, so
+; that the installation folder goes now, and deleted from there, at the next restart if need be.
+; Only a file that cannot be moved stays in place until the restart, and that is said (a silent
+; run says so by its exit code).
+Function un.PutAsideInUse
+  Exch $0
+  Push $1
+  Push "$TEMP"
+  Push "$0"
+  Call un.MoveAside
+  Pop $1
   ${If} $1 = 0
     Delete /REBOOTOK "$0"
     ${If} ${FileExists} "$0"

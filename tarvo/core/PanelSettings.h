@@ -19,6 +19,7 @@ struct TPanelSettings {
     int32_t LeftBtn = 0;
     std::wstring LnkDir;
     int32_t HotKey = 0;  // the hot-key control's form (core/HotKey.h)
+    bool KeepUnderPointer = false;  // the auto-hide waits while the pointer is on the bar
 };
 
 }  // namespace core

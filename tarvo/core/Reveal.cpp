@@ -35,6 +35,12 @@ std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward) {
     return tops;
 }
 
+TRowSpan RowsBroughtIntoView(int32_t FromTop, int32_t ToTop, int32_t Height) {
+    const int32_t first = std::clamp<int32_t>(-ToTop, 0, std::max<int32_t>(Height, 0));
+    const int32_t end = std::clamp<int32_t>(-FromTop, first, std::max<int32_t>(Height, 0));
+    return {first, end};
+}
+
 uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs) {
     const double due = static_cast<double>(PauseMs) * static_cast<double>(Step + 1);
     return due > ElapsedMs ? static_cast<uint32_t>(due - ElapsedMs + 0.5) : 0;
@@ -53,6 +59,11 @@ TSlidePlan PlanHide(const TRevealState& State) {
     if (State.Top == -State.ClientHeight || State.BtnPressed || State.ModalShown || State.KeyboardHeld)
         return {};
     return Slide(State, false);
+}
+
+TAutoHideTick PlanAutoHideTick(const TRevealState& State, bool PointerOnBar) {
+    if (State.KeepUnderPointer && PointerOnBar) return {.Hide = false, .RecheckMs = kPointerRecheckMs};
+    return {.Hide = true};
 }
 
 TReleasePlan PlanKeyboardRelease(const TRevealState& State, bool PointerOnBar) {

@@ -16,6 +16,7 @@ struct TRevealState {
     bool BtnPressed = false;
     bool ModalShown = false;
     bool KeyboardHeld = false;  // the bar has the keyboard
+    bool KeepUnderPointer = false;  // the auto-hide waits while the pointer is on the bar
 };
 
 struct TSlidePlan {
@@ -33,6 +34,15 @@ struct TShowPlan : TSlidePlan {
 // The top edges of a slide between 0 and minus the height, one pixel a step, both ends included.
 std::vector<int32_t> SlidePositions(int32_t ClientHeight, bool Inward);
 
+// The rows of a window of the given height, in its own coordinates from First to before End, that
+// come into view below the screen's top edge when the window's top edge moves from FromTop to
+// ToTop; none (First == End) when the move uncovers nothing.
+struct TRowSpan {
+    int32_t First = 0;
+    int32_t End = 0;
+};
+TRowSpan RowsBroughtIntoView(int32_t FromTop, int32_t ToTop, int32_t Height);
+
 // How long to pause after the step with the given index (0-based) so that, whatever the moves
 // and paints cost, step N of a slide ends PauseMs x (N + 1) after the slide began.
 uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs);
@@ -40,6 +50,16 @@ uint32_t PauseAfterStep(std::size_t Step, uint32_t PauseMs, double ElapsedMs);
 TShowPlan PlanShow(const TRevealState& State);
 // The auto-hide timer stops at every hide request, before any of these decisions.
 TSlidePlan PlanHide(const TRevealState& State);
+
+// What the auto-hide timer does when it fires: hide the bar, or, while the pointer is on it and
+// KeepUnderPointer holds, look again after RecheckMs, so that the bar goes as soon as the
+// pointer is off it.
+struct TAutoHideTick {
+    bool Hide = false;
+    uint32_t RecheckMs = 0;
+};
+inline constexpr uint32_t kPointerRecheckMs = 100;
+TAutoHideTick PlanAutoHideTick(const TRevealState& State, bool PointerOnBar);
 
 // What the auto-hide does once the bar lets the keyboard go: in view with AutoHide, the timer
 // starts anew; in view without it, the bar hides at once unless the pointer is on it (the edge

@@ -47,6 +47,11 @@ public:
     fw::TMenuItem* N5;
     TStrip* BtnsPanel;
     fw::TMenuItem* Propmi;
+    // Over a button: its target's folder with the target selected; its shortcut into the Recycle
+    // Bin. Over the whole bar: the shortcut folder.
+    fw::TMenuItem* FileLocationmi;
+    fw::TMenuItem* DeleteLnkmi;
+    fw::TMenuItem* OpenLnkDirmi;
     // Shown while the bar has no buttons.
     fw::TStaticText* EmptyBarHint;
     // Rebuilds the bar once its folder's changes have gone quiet.
@@ -62,6 +67,9 @@ public:
     void N5Click(fw::TObject* Sender);
     void PropmiClick(fw::TObject* Sender);
     void PopupMenuPopup(fw::TObject* Sender);
+    void FileLocationmiClick(fw::TObject* Sender);
+    void DeleteLnkmiClick(fw::TObject* Sender);
+    void OpenLnkDirmiClick(fw::TObject* Sender);
     void LiveRebuildTimerTimer(fw::TObject* Sender);
 
     void WMShowPanel(fw::TMessage& Message);

@@ -1,6 +1,8 @@
-// Opening shortcuts with the shell, and their Properties from the bar's menu.
+// Opening shortcuts with the shell, and from the bar's menu a shortcut's Properties, its target's
+// folder, its removal into the Recycle Bin, and the shortcut folder.
 #include "panel/Main.h"
 #include "world/OutsideWorld.h"
+#include "core/DroppedName.h"
 #include "core/LongPath.h"
 #include "framework/Dialogs.h"
 
@@ -51,7 +53,12 @@ void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
 
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
     // The chevron is a speed button too, but stands for no shortcut.
-    Propmi->Visible = BtnsPanel->EntryOf(PopupMenu->PopupComponent()) != nullptr;
+    const TBtndata* entry = BtnsPanel->EntryOf(PopupMenu->PopupComponent());
+    Propmi->Visible = entry != nullptr;
+    DeleteLnkmi->Visible = entry != nullptr;
+    // A shortcut to no file (a shell item's) has itself as its target.
+    FileLocationmi->Visible = entry != nullptr && entry->Target != entry->FileName;
+    OpenLnkDirmi->Visible = !LnkDir.empty();
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {
@@ -60,4 +67,36 @@ void TMainFrm::PropmiClick(fw::TObject*) {
     const std::wstring file = ShellPath(entry->FileName);
     SHELLEXECUTEINFOW request = fw::ShellFileRequest(kPropertiesMask, L"properties", file.c_str());
     CallShell(request);
+}
+
+void TMainFrm::FileLocationmiClick(fw::TObject*) {
+    const TBtndata* entry = BtnsPanel->EntryOf(PopupMenu->PopupComponent());
+    if (!entry || entry->Target == entry->FileName) return;
+    const std::wstring selection = L"/select,\"" + ShellPath(entry->Target) + L"\"";
+    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kLaunchMask, L"open", L"explorer.exe");
+    request.lpParameters = selection.c_str();
+    if (!CallShell(request)) fw::ShowMessage(L"Не удалось открыть расположение файла " + entry->Target + L".");
+}
+
+void TMainFrm::DeleteLnkmiClick(fw::TObject*) {
+    const TBtndata* entry = BtnsPanel->EntryOf(PopupMenu->PopupComponent());
+    if (!entry) return;
+    // The entry may go while the question is open.
+    const std::wstring file = entry->FileName;
+    const std::wstring name = core::ShortcutBaseName(file, false);
+    if (!World().Confirm(L"Удалить ярлык «" + name + L"»? Его можно будет восстановить из Корзины.")) return;
+    if (!World().RecycleFile(ShellPath(file))) {
+        fw::ShowMessage(L"Не удалось удалить ярлык " + file + L".");
+        return;
+    }
+    BtnsPanel->RemoveEntry(file);
+    SaveSettings();
+    BuildButtons();
+}
+
+void TMainFrm::OpenLnkDirmiClick(fw::TObject*) {
+    if (LnkDir.empty()) return;
+    const std::wstring folder = ShellPath(LnkDir);
+    SHELLEXECUTEINFOW request = fw::ShellFileRequest(kLaunchMask, L"open", folder.c_str());
+    if (!CallShell(request)) fw::ShowMessage(L"Не удалось открыть папку ярлыков " + LnkDir + L".");
 }

@@ -18,7 +18,12 @@ double MillisecondsSince(const LARGE_INTEGER& start) {
 }
 
 // Each position is shown at once and followed by its pause; the pauses absorb the cost of the
-// moves, so the slide lasts (positions x AnimateSpeed) ms as the settings say.
+// moves and paints, so the slide lasts (positions x AnimateSpeed) ms as the settings say. The rows
+// that a step brings into view are not yet invalid when the step ends (Wine reports the exposure
+// only once the loop is left), so each step invalidates them itself, in the children too, and
+// paints what is invalid while the slide is on time: at the fastest speeds a step has no time
+// for a paint, and the rows wait for the next step that has. The rows already in view move with
+// the window.
 void RunSlide(fw::TForm* Form, const core::TSlidePlan& Plan) {
     if (!Plan.Animated) {
         Form->SetTop(Plan.Tops.back());
@@ -28,8 +33,15 @@ void RunSlide(fw::TForm* Form, const core::TSlidePlan& Plan) {
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     for (size_t step = 0; step < Plan.Tops.size(); ++step) {
+        const int32_t from = Form->Top();
         Form->SetTop(Plan.Tops[step]);
-        Form->Update();
+        const core::TRowSpan uncovered = core::RowsBroughtIntoView(from, Plan.Tops[step], Form->Height());
+        if (uncovered.First < uncovered.End) {
+            const RECT rows{0, uncovered.First, Form->Width(), uncovered.End};
+            RedrawWindow(Form->Handle(), &rows, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
+        // A step that still has time paints; its pause is what is left after the paint.
+        if (core::PauseAfterStep(step, Plan.PauseMs, MillisecondsSince(start)) > 0) Form->Update();
         Sleep(core::PauseAfterStep(step, Plan.PauseMs, MillisecondsSince(start)));
     }
 }
@@ -47,6 +59,7 @@ core::TRevealState TMainFrm::RevealState() const {
     state.BtnPressed = BtnsPanel->BtnPressed;
     state.ModalShown = ModalShown;
     state.KeyboardHeld = BtnsPanel->KeyboardHeld();
+    state.KeepUnderPointer = KeepUnderPointer;
     return state;
 }
 
@@ -79,6 +92,11 @@ void TMainFrm::WMHidePanel(fw::TMessage&) {
 }
 
 void TMainFrm::TimerTimer(fw::TObject*) {
+    const core::TAutoHideTick tick = core::PlanAutoHideTick(RevealState(), PointerOnBar());
+    if (!tick.Hide) {
+        Timer->SetInterval(tick.RecheckMs);
+        return;
+    }
     SendMessageW(Handle(), WM_HIDEPANEL, 0, 0);
 }
 

@@ -35,9 +35,15 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     PopupMenu->OnPopup = on(&TMainFrm::PopupMenuPopup);
     Propmi =
         new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Свойства", .OnClick = on(&TMainFrm::PropmiClick)});
+    FileLocationmi = new fw::TMenuItem(
+        this, {.Menu = PopupMenu, .Caption = L"Расположение файла", .OnClick = on(&TMainFrm::FileLocationmiClick)});
+    DeleteLnkmi = new fw::TMenuItem(
+        this, {.Menu = PopupMenu, .Caption = L"Удалить ярлык", .OnClick = on(&TMainFrm::DeleteLnkmiClick)});
     N1 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Настройка", .OnClick = on(&TMainFrm::N1Click)});
     N5 = new fw::TMenuItem(
         this, {.Menu = PopupMenu, .Caption = L"Перестроить список кнопок", .OnClick = on(&TMainFrm::N5Click)});
+    OpenLnkDirmi = new fw::TMenuItem(
+        this, {.Menu = PopupMenu, .Caption = L"Открыть папку ярлыков", .OnClick = on(&TMainFrm::OpenLnkDirmiClick)});
     N2 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"О программе...", .OnClick = on(&TMainFrm::N2Click)});
     N3 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"-"});
     N4 = new fw::TMenuItem(this, {.Menu = PopupMenu, .Caption = L"Выход", .OnClick = on(&TMainFrm::N4Click)});

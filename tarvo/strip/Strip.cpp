@@ -141,6 +141,15 @@ void TStrip::MoveEntryTo(const std::wstring& FileName, int32_t Gap) {
         if (entry.FileName == FileName) return MoveEntry(entry.Order, Gap);
 }
 
+void TStrip::RemoveEntry(const std::wstring& FileName) {
+    const auto entry = std::ranges::find(entries_, FileName, &TBtndata::FileName);
+    if (entry == entries_.end()) return;
+    const int32_t removed = entry->Order;
+    entries_.erase(entry);
+    for (TBtndata& other : entries_)
+        if (other.Order > removed) --other.Order;
+}
+
 void TStrip::MoveEntry(int32_t From, int32_t Gap) {
     const auto count = static_cast<int32_t>(entries_.size());
     const std::vector<int32_t> moved = core::MovedPositions(count, From, Gap);

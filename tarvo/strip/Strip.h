@@ -79,6 +79,9 @@ public:
     void SetOrder(const std::vector<core::ListedEntry>& Listed);
     // Moves the entry with that shortcut file to the gap, the others closing up behind it.
     void MoveEntryTo(const std::wstring& FileName, int32_t Gap);
+    // Takes the entry with that shortcut file out, the others closing up behind it; its button
+    // goes at the next build.
+    void RemoveEntry(const std::wstring& FileName);
     // The strip placed on the bar for the look.
     void LayOut(const TStripLook& Look);
     bool HasButtons() const;

@@ -2,9 +2,27 @@
 
 #include "Edgewatch.h"
 #include "store/SettingsStore.h"
+#include "framework/Application.h"
 #include "framework/Dialogs.h"
 
 namespace {
+
+bool AskYesNo(const std::wstring& Question) {
+    return fw::Application->ShowMessageBox(Question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Undoable; the user has confirmed already, and a file that the Recycle Bin cannot take (on a
+// volume without one) is deleted for good only after the shell's own warning.
+bool MoveToRecycleBin(const std::wstring& Path) {
+    const std::wstring from = Path + L'\0';  // a list of names, ended by an empty one
+    SHFILEOPSTRUCTW operation{};
+    operation.hwnd = fw::Application->Handle();
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_SILENT;
+    return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted &&
+           GetFileAttributesW(Path.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
 
 TOutsideWorld RealWorld() {
     return {
@@ -23,6 +41,8 @@ TOutsideWorld RealWorld() {
             ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
         },
         .ChooseFromMenu = ChooseFromMenu,
+        .Confirm = AskYesNo,
+        .RecycleFile = MoveToRecycleBin,
         .ProgramPath = [] { return store::ProgramLocation().ProgramPath; },
     };
 }
@@ -53,6 +73,8 @@ TWorldOverride::TWorldOverride(const TOutsideWorld& Replacements) : previous_(Cu
     Replace(world.SelectFolder, Replacements.SelectFolder);
     Replace(world.OpenLink, Replacements.OpenLink);
     Replace(world.ChooseFromMenu, Replacements.ChooseFromMenu);
+    Replace(world.Confirm, Replacements.Confirm);
+    Replace(world.RecycleFile, Replacements.RecycleFile);
     Replace(world.ProgramPath, Replacements.ProgramPath);
 }
 

@@ -1,6 +1,7 @@
 // The panel's calls into the world outside it: the mouse hook, the shell, the clock, the
-// pointer, the folder browser and the program's own file. The real ones serve unless a
-// TWorldOverride is alive; a test installs one before it makes a form.
+// pointer, the folder browser, the questions to the user, the Recycle Bin and the program's own
+// file. The real ones serve unless a TWorldOverride is alive; a test installs one before it
+// makes a form.
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
@@ -34,6 +35,11 @@ struct TOutsideWorld {
     // A popup menu of choices (the chevron's): the index of the one chosen (ChooseFromMenu).
     std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At)>
         ChooseFromMenu{};
+    // A question to the user with the buttons Yes and No: whether Yes was chosen.
+    std::function<bool(const std::wstring& Question)> Confirm{};
+    // Moves a file into the Recycle Bin, from where the user may restore it: whether it left
+    // its place.
+    std::function<bool(const std::wstring& Path)> RecycleFile{};
     // The running program's full path.
     std::function<std::wstring()> ProgramPath{};
 };

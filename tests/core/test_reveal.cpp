@@ -34,6 +34,24 @@ TEST(SlidePositions, CoverEveryPixelRowBothEndsIncluded) {
     EXPECT_EQ(core::SlidePositions(0, true), std::vector<int32_t>{0});
 }
 
+// A step down uncovers the row that crosses the screen's top edge; a step up, a step that stays
+// out of view or one wholly in view uncovers none; a jump in from out of view uncovers all.
+TEST(RowsBroughtIntoView, AreTheRowsThatCrossTheTopEdge) {
+    struct Case {
+        int32_t from, to, first, end;
+    };
+    const Case cases[] = {
+        {-31, -30, 30, 31}, {-13, -12, 12, 13}, {-1, 0, 0, 1}, {-31, 0, 0, 31},  // in
+        {-12, -13, 13, 13}, {0, -1, 1, 1}, {0, -31, 31, 31},                      // out
+        {-40, -35, 31, 31}, {0, 0, 0, 0}, {5, 10, 0, 0},                           // none
+    };
+    for (const Case& c : cases) {
+        const core::TRowSpan rows = core::RowsBroughtIntoView(c.from, c.to, 31);
+        EXPECT_EQ(rows.First, c.first) << c.from << " -> " << c.to;
+        EXPECT_EQ(rows.End, c.end) << c.from << " -> " << c.to;
+    }
+}
+
 TEST(PlanShow, SlidesInFromAboveAndStartsTheTimer) {
     const core::TShowPlan plan = PlanShow(State(-31));
     EXPECT_TRUE(plan.Move);
@@ -135,6 +153,23 @@ TEST(PlanShow, TimerAndPauseFromTheSettings) {
             EXPECT_EQ(plan.TimerInterval, c.interval) << c.name;
         }
         EXPECT_EQ(plan.PauseMs, c.pause) << c.name;
+    }
+}
+
+// When the auto-hide delay is over, the bar goes unless KeepUnderPointer holds and the pointer
+// is on it; then the timer looks again shortly, so the bar goes once the pointer is off it.
+TEST(PlanAutoHideTick, WaitsOnlyForThePointerOnTheBar) {
+    struct Case {
+        bool keepUnderPointer, pointerOnBar;
+        bool hide;
+    };
+    const Case cases[] = {{true, true, false}, {true, false, true}, {false, true, true}, {false, false, true}};
+    for (const Case& c : cases) {
+        TRevealState s = State(0);
+        s.KeepUnderPointer = c.keepUnderPointer;
+        const core::TAutoHideTick tick = core::PlanAutoHideTick(s, c.pointerOnBar);
+        EXPECT_EQ(tick.Hide, c.hide) << c.keepUnderPointer << c.pointerOnBar;
+        EXPECT_EQ(tick.RecheckMs, c.hide ? 0u : core::kPointerRecheckMs) << c.keepUnderPointer << c.pointerOnBar;
     }
 }
 

@@ -17,6 +17,7 @@ make_two_links() {
 require "the shortcuts are written" make_two_links
 require "the folder and the order are stored" store_settings
 set_setting AutoHideDelay 500
+set_setting KeepUnderPointer 0   # what keeps the bar is the drag's own hold
 
 # What is dragged: a shortcut and a plain file in a folder of their own.
 SRC="$E2E_TMP/src"

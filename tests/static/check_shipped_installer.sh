@@ -7,8 +7,10 @@
 #   longer moves the old copy aside to go at the next restart, and no restart is asked for;
 # - a silent install over the running panel ends it, replaces its files, keeps its settings and
 #   starts the new panel, with exit code 0;
-# - uninstall.exe /S ends the running panel and removes everything installed, the settings key
-#   stays; a library held by another process is moved out of the folder to go at the restart;
+# - uninstall.exe /S (the QuietUninstallString) returns when it is done, with exit code 0: it has
+#   ended the running panel and removed everything installed, its own file moved out of the way
+#   to go at the restart; the settings key stays; a library held by another process is moved out
+#   of the folder to go at the restart;
 # - with autostart off, no Run value is written, and the panel's first start and exit as
 #   administrator write none either;
 # - by the system's language, the pages are English or Russian; the Russian ones, clicked through
@@ -55,12 +57,13 @@ run_setup() {
     (cd "$E2E_TMP" && wine "$@") </dev/null >>"$E2E_TMP/setup.log" 2>&1 || SETUP_CODE=$?
 }
 
-# The uninstaller runs as a copy in the temporary folder and returns at once; it
-# is done when the installation folder and the uninstall entry are gone.
 uninstalled() { [[ ! -e $INSTALLED ]] && no_reg_key "$UNINSTALL_KEY"; }
+# run_uninstaller: uninstall.exe /S, which returns when it is done: with exit code 0, the
+# installation folder and the uninstall entry gone.
 run_uninstaller() {
     run_setup "$INSTALLED_WIN\\uninstall.exe" /S
-    wait_for 60 uninstalled
+    ((SETUP_CODE == 0)) || { note "uninstall.exe /S ended with exit code $SETUP_CODE"; return 1; }
+    uninstalled
 }
 # The Start-menu shortcut's link flags (the header's dword at offset 20) have no HasWorkingDir.
 shortcut_without_working_folder() {
@@ -82,13 +85,13 @@ hold_library() {
     wait_for 20 grep -q loaded "$E2E_TMP/holder.log"
 }
 release_library() { kill "$HOLDER_PID" && wait_for 10 ended "$HOLDER_PID"; }
-# Whether a copy of the built edgewatch.dll in the temporary folder is to be deleted at the next
-# restart (the entries of PendingFileRenameOperations end in \0; a delete has no target).
-pending_old_copy() {
+# pending_copy_of FILE: whether a copy of the file in the temporary folder is to be deleted at
+# the next restart (the entries of PendingFileRenameOperations end in \0; a delete has no target).
+pending_copy_of() {
     local entry file
     while read -r entry; do
         file=$(wine winepath.exe -u "$entry" 2>/dev/null | tr -d '\r')
-        [[ -f $file ]] && cmp -s "$file" "$LUMIO_BIN/edgewatch.dll" && return 0
+        [[ -f $file ]] && cmp -s "$file" "$1" && return 0
     done < <(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
                  /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' |
              grep -o 'C:\\users\\[^\\]*\\Temp\\[^\\]*\\0\(\\0\|$\)' | sed 's/\\0.*//')
@@ -114,7 +117,7 @@ require "scripts/package writes the installers" test -f "$first" -a -f "$second"
 # ---- a silent install with autostart ----------------------------------------------------------
 run_setup "$first" /S /AUTOSTART=1
 expect_eq "setup /S ends with exit code 0" 0 "$SETUP_CODE"
-for file in tarvo.exe edgewatch.dll readme-ru.txt readme-en.txt uninstall.exe; do
+for file in tarvo.exe edgewatch.dll readme-ru.txt readme-en.txt uninstall.exe uninstall.bin; do
     check "it installs $file" test -f "$INSTALLED/$file"
 done
 check "tarvo.exe is the built file" cmp -s "$INSTALLED/tarvo.exe" "$LUMIO_BIN/tarvo.exe"
@@ -152,7 +155,8 @@ require "a process holds edgewatch.dll for a minute" hold_library 60
 run_setup "$first" /S
 expect_eq "setup moves it aside and asks for no restart (exit code 0)" 0 "$SETUP_CODE"
 expect_eq "having replaced it" "$FIRST_TIME" "$(file_time edgewatch.dll)"
-check "the old copy, moved into the temporary folder, goes at the next restart" pending_old_copy
+check "the old copy, moved into the temporary folder, goes at the next restart" \
+    pending_copy_of "$LUMIO_BIN/edgewatch.dll"
 release_library
 
 # ---- an install over the running panel ------------------------------------------------------
@@ -171,8 +175,12 @@ check "the new panel runs and shows its bar" new_panel_shows_bar
 expect_eq "the settings are kept" 0x1 "$(reg_value "$SETTINGS_KEY" HintBtn)"
 
 # ---- a silent uninstall ---------------------------------------------------------------------
-check "uninstall /S removes the installation folder and the uninstall entry" run_uninstaller
-check "it ends the running panel" wait_for 5 no_panel_window
+cp "$INSTALLED/uninstall.exe" "$E2E_TMP/uninstall.exe"
+check "uninstall.exe /S returns with exit code 0 when the folder and the uninstall entry are gone" \
+    run_uninstaller
+check "it has ended the running panel" no_panel_window
+check "its own file, moved into the temporary folder, goes at the next restart" \
+    pending_copy_of "$E2E_TMP/uninstall.exe"
 check "it removes the Start-menu shortcut" test ! -e "$SHORTCUT"
 check "it removes the Run value" no_reg_value "$RUN_KEY" LumioPanel
 check "it keeps the settings" reg_key "$SETTINGS_KEY"
@@ -241,7 +249,8 @@ check "the pages installed the panel" test -f "$INSTALLED/tarvo.exe"
 require "a process holds edgewatch.dll for a minute" hold_library 60
 check "uninstall /S removes the folder all the same" run_uninstaller
 check "and ends the running panel" no_panel_window
-check "the copy in use, moved into the temporary folder, goes at the next restart" pending_old_copy
+check "the copy in use, moved into the temporary folder, goes at the next restart" \
+    pending_copy_of "$LUMIO_BIN/edgewatch.dll"
 release_library
 
 # ---- the uninstaller's question -------------------------------------------------------------

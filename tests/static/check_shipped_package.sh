@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=1234567890   # 2009-02-13 23:31:30 UTC
 bash "$root/scripts/package" --bin "$LUMIO_BIN" --out "$work/first" >"$work/first.sums"
 mkdir "$work/bin"
-cp "$LUMIO_BIN/tarvo.exe" "$LUMIO_BIN/edgewatch.dll" "$work/bin/"
+cp "$LUMIO_BIN/tarvo.exe" "$LUMIO_BIN/edgewatch.dll" "$LUMIO_BIN/uninstall.exe" "$work/bin/"
 touch -d '2001-01-01 12:00' "$work/bin"/*
 bash "$root/scripts/package" --bin "$work/bin" --out "$work/second" >"$work/second.sums"
 

@@ -256,13 +256,13 @@ int CmdVisible(const Context& ctx)
 }
 
 template <typename Condition>
-bool PollUntil(DWORD timeoutMs, Condition done)
+bool PollUntil(DWORD timeoutMs, Condition done, DWORD pollMs = kPollMs)
 {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
         if (done()) return true;
         if (GetTickCount64() >= deadline) return false;
-        Sleep(kPollMs);
+        Sleep(pollMs);
     }
 }
 
@@ -422,6 +422,55 @@ int CmdTimeline(const Context& ctx)
     }
 }
 
+// Prints "waiting" and waits up to 10 s for the window's top edge to be <top>, then copies the screen's rows from 0 to
+// the window's bottom edge into <file> as a 24-bit BMP, and prints the top edge before and after
+// the copy (a copy taken while the window moved shows two).
+int CmdGrab(const Context& ctx)
+{
+    HWND wnd = Target(ctx);
+    const long long top = Number(ctx.args.at(1));
+    RECT r{};
+    Print(L"waiting");
+    if (!PollUntil(10000, [&] { return GetWindowRect(wnd, &r) && r.top == top; }, 1)) return kNo;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = std::max<int>(r.bottom, 1);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    RECT after{};
+    GetWindowRect(wnd, &after);
+    const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD imageBytes = rowBytes * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + imageBytes;
+    HANDLE out = CreateFileW(ctx.args.at(2).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    bool written = out != INVALID_HANDLE_VALUE;
+    DWORD done = 0;
+    written = written && WriteFile(out, &file, sizeof file, &done, nullptr) &&
+              WriteFile(out, &info.bmiHeader, sizeof info.bmiHeader, &done, nullptr) &&
+              WriteFile(out, bits, imageBytes, &done, nullptr);
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    Print(std::to_wstring(r.top) + L" " + std::to_wstring(after.top));
+    return written ? kDone : kNo;
+}
+
 // Open popup menus. Their items are printed where the system lets another process read them
 // (Windows does; Wine keeps a menu inside its owner process).
 int CmdMenu(const Context&)
@@ -495,6 +544,7 @@ constexpr Command kCommands[] = {
     {L"windows", L"[pid]", L"top-level windows and their controls", 0, 1, CmdWindows},
     {L"click-button", L"<window> <button>", L"clicks a button of a visible window", 2, 2, CmdClickButton},
     {L"timeline", L"<text> <ms>", L"distinct top edges over time", 2, 2, CmdTimeline},
+    {L"grab", L"<text> <top> <file>", L"the screen's top rows as BMP once the window is at top", 3, 3, CmdGrab},
     {L"menu", L"", L"open popup menus", 0, 0, CmdMenu},
     {L"foreground", L"", L"the foreground window", 0, 0, CmdForeground},
     {L"screen", L"", L"primary screen width and height", 0, 0, CmdScreen},

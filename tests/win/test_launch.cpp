@@ -10,6 +10,7 @@
 #include "CatalogFixture.h"
 #include "WinTestSupport.h"
 #include "core/LongPath.h"
+#include "core/Separator.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Request {
     ULONG mask;
     std::wstring verb;  // "" for none
     std::wstring file;
+    std::wstring parameters;
     int show;
 };
 
@@ -53,7 +55,8 @@ protected:
 
     // The shell call of the panel: noted, answered as shellResults say, taking shellBusyMs.
     BOOL RunShell(SHELLEXECUTEINFOW& r) {
-            requests.push_back({r.cbSize, r.fMask, r.lpVerb ? r.lpVerb : L"", r.lpFile ? r.lpFile : L"", r.nShow});
+            requests.push_back({r.cbSize, r.fMask, r.lpVerb ? r.lpVerb : L"", r.lpFile ? r.lpFile : L"",
+                                r.lpParameters ? r.lpParameters : L"", r.nShow});
             const bool ok = shellResults.empty() || shellResults[(requests.size() - 1) % shellResults.size()];
             r.hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ok ? 42 : 2));
             if (ok && (r.fMask & SEE_MASK_NOCLOSEPROCESS)) {
@@ -250,7 +253,14 @@ TEST_F(LaunchTest, PropertiesIsOfferedOverAButtonOnlyAndAsksForTheShortcutsPrope
         form->PopupMenu->SetPopupComponent(o.component);
         form->PopupMenuPopup(form->PopupMenu);
         EXPECT_EQ(form->Propmi->Visible, o.visible);
+        EXPECT_EQ(form->FileLocationmi->Visible, o.visible) << "the shortcuts have targets";
+        EXPECT_EQ(form->DeleteLnkmi->Visible, o.visible);
+        EXPECT_TRUE(form->OpenLnkDirmi->Visible) << "a folder is chosen";
     }
+    form->LnkDir.clear();
+    form->PopupMenuPopup(form->PopupMenu);
+    EXPECT_FALSE(form->OpenLnkDirmi->Visible) << "no folder chosen";
+    form->LnkDir = folder;
     form->PopupMenu->SetPopupComponent(b);
     form->Propmi->Click();
     ASSERT_EQ(requests.size(), 1u);
@@ -261,6 +271,76 @@ TEST_F(LaunchTest, PropertiesIsOfferedOverAButtonOnlyAndAsksForTheShortcutsPrope
     form->PopupMenu->SetPopupComponent(form->BtnsPanel);
     form->Propmi->Click();
     EXPECT_EQ(requests.size(), 1u) << "nothing over the strip";
+}
+
+// "Расположение файла" has Explorer open the target's folder with the target selected;
+// "Открыть папку ярлыков" opens the shortcut folder.
+TEST_F(LaunchTest, TheMenuOpensTheTargetsFolderAndTheShortcutFolder) {
+    fw::TSpeedButton* b = ButtonOf('B');
+    const std::wstring target = form->BtnsPanel->EntryOf(b)->Target;
+    form->PopupMenu->SetPopupComponent(b);
+    form->FileLocationmi->Click();
+    form->PopupMenu->SetPopupComponent(form->StaticText1);
+    form->OpenLnkDirmi->Click();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].verb, L"open");
+    EXPECT_EQ(requests[0].file, L"explorer.exe");
+    EXPECT_EQ(requests[0].parameters, L"/select,\"" + target + L"\"");
+    EXPECT_EQ(requests[1].verb, L"open");
+    EXPECT_EQ(requests[1].file, folder);
+    EXPECT_EQ(requests[1].parameters, L"");
+    DWORD flags = 0;
+    for (HANDLE process : processes) EXPECT_FALSE(GetHandleInformation(process, &flags)) << "closed";
+}
+
+// "Удалить ярлык": after a Yes the shortcut goes to the Recycle Bin, its button goes and the
+// stored order loses exactly its entry; a No or a shortcut that the Recycle Bin did not take
+// changes nothing (the latter says so).
+TEST_F(LaunchTest, DeletingAShortcutRecyclesItAndTakesOnlyItsEntryOut) {
+    WriteShortcut(L"C.lnk", {.Target = L"C:\\windows\\system32\\regedit.exe"});
+    StoreOrder({{L"1", L"C:\\windows\\system32\\regedit.exe"}, {L"2", core::kSeparatorMarker},
+                {L"3", L"C:\\windows\\system32\\notepad.exe"}, {L"4", L"C:\\windows\\system32\\notepad.exe"}});
+    form->BuildButtons();
+    const std::vector<std::wstring> before = StoredOrder();
+    struct Case {
+        const char* name;
+        bool yes, recycled;
+        size_t buttons;
+        bool message;
+    };
+    std::vector<std::wstring> questions, recycled;
+    bool answer = false, recycles = false;
+    TWorldOverride ask(TOutsideWorld{.Confirm = [&](const std::wstring& Question) {
+                                         questions.push_back(Question);
+                                         return answer;
+                                     },
+                                     .RecycleFile = [&](const std::wstring& Path) {
+                                         recycled.push_back(Path);
+                                         return recycles && DeleteFileW(Path.c_str());
+                                     }});
+    for (const Case& c : {Case{"no", false, false, 3, false}, Case{"not taken", true, false, 3, true},
+                          Case{"recycled", true, true, 2, false}}) {
+        questions.clear();
+        recycled.clear();
+        answer = c.yes;
+        recycles = c.recycled;
+        wintest::MessageBoxWatcher boxes;
+        form->PopupMenu->SetPopupComponent(ButtonOf('C'));
+        form->DeleteLnkmi->Click();
+        EXPECT_EQ(questions, std::vector<std::wstring>{L"Удалить ярлык «C»? Его можно будет восстановить из Корзины."})
+            << c.name;
+        EXPECT_EQ(recycled, c.yes ? std::vector<std::wstring>{In(L"C.lnk")} : std::vector<std::wstring>{}) << c.name;
+        EXPECT_EQ(Buttons().size(), c.buttons) << c.name;
+        EXPECT_EQ(boxes.Seen().size(), c.message ? 1u : 0u) << c.name;
+        if (c.recycled) {
+            EXPECT_EQ(ButtonOf('C'), nullptr);
+            EXPECT_EQ(StoredOrder(), std::vector<std::wstring>(before.begin() + 1, before.end()))
+                << "the rest in its stored order";
+        } else {
+            EXPECT_EQ(StoredOrder(), before) << c.name;
+        }
+    }
+    EXPECT_EQ(before.size(), 4u);
 }
 
 TEST_F(LaunchTest, ARightReleaseOnAButtonOpensTheMenuWithPropertiesAfterLettingGo) {

@@ -81,6 +81,7 @@ TEST_F(RevealTest, AHeldButtonOrTheOpenDialogKeepsTheBarUntilTheNextHide) {
 }
 
 TEST_F(RevealTest, TheAutoHideDelayHidesTheBarByItself) {
+    TWorldOverride pointerAway(TOutsideWorld{.ReadCursorPos = [] { return POINT{400, 300}; }});
     form->Animated = false;
     form->AutoHideDelay = 300;
     const DWORD start = GetTickCount();
@@ -88,6 +89,31 @@ TEST_F(RevealTest, TheAutoHideDelayHidesTheBarByItself) {
     ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 5000));
     EXPECT_GE(GetTickCount() - start, 270u);
     EXPECT_FALSE(form->Timer->Enabled());
+}
+
+// With KeepUnderPointer the delay's hide waits while the pointer is on the bar and comes once
+// the pointer is off it; without, it comes at the delay wherever the pointer is.
+TEST_F(RevealTest, TheAutoHideWaitsForThePointerOnTheBarUnlessKeepUnderPointerIsOff) {
+    POINT pointer{400, 10};
+    TWorldOverride pointerAt(TOutsideWorld{.ReadCursorPos = [&] { return pointer; }});
+    form->Animated = false;
+    form->AutoHideDelay = 300;
+    ASSERT_TRUE(form->KeepUnderPointer) << "the default";
+    Send(WM_SHOWPANEL);
+    EXPECT_FALSE(Pump([&] { return form->Top() != 0; }, 1200)) << "the pointer on the bar keeps it in view";
+    EXPECT_TRUE(form->Timer->Running());
+    pointer = {400, 300};
+    const DWORD off = GetTickCount();
+    ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 2000));
+    EXPECT_LT(GetTickCount() - off, 300u) << "it goes soon after the pointer is off it";
+    EXPECT_FALSE(form->Timer->Enabled());
+
+    form->KeepUnderPointer = false;
+    pointer = {400, 10};
+    const DWORD start = GetTickCount();
+    Send(WM_SHOWPANEL);
+    ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 2000)) << "it goes with the pointer on it";
+    EXPECT_GE(GetTickCount() - start, 270u);
 }
 
 TEST_F(RevealTest, TheTimerStaysIdleWithAutoHideOffOrADelayOfZero) {

@@ -62,12 +62,16 @@ TEST_F(PanelWindowTest, HoldsTheTitleAndTheButtonPanelOnAPanelThatFillsTheBar) {
 TEST_F(PanelWindowTest, TheMenuListsItsItemsInOrderAndShowsPropertiesOnlyOverAButton) {
     std::vector<std::wstring> captions;
     for (const fw::TMenuItem* item : form->PopupMenu->Items()) captions.push_back(item->Caption);
-    EXPECT_EQ(captions, (std::vector<std::wstring>{L"Свойства", L"Настройка", L"Перестроить список кнопок",
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"Свойства", L"Расположение файла", L"Удалить ярлык", L"Настройка",
+                                                   L"Перестроить список кнопок", L"Открыть папку ярлыков",
                                                    L"О программе...", L"-", L"Выход"}));
     EXPECT_EQ(form->GetPopupMenu(), form->PopupMenu);
     form->PopupMenu->SetPopupComponent(form->StaticText1);
     form->PopupMenuPopup(form->PopupMenu);
     EXPECT_FALSE(form->Propmi->Visible);
+    EXPECT_FALSE(form->FileLocationmi->Visible);
+    EXPECT_FALSE(form->DeleteLnkmi->Visible);
+    EXPECT_FALSE(form->OpenLnkDirmi->Visible) << "no folder chosen";
 }
 
 TEST_F(PanelWindowTest, ExitClosesTheWindowThroughItsCloseHandlerAndEndsTheApplication) {

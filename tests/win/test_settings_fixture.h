@@ -213,7 +213,7 @@ private:
 
 // What a load gives with nothing stored.
 inline const core::TPanelSettings kDefaults{true, true, false, false, true, true,
-                                            8,    100,  2000,  0,     0,    L"",  0x064C};
+                                            8,    100,  2000,  0,     0,    L"",  0x064C, true};
 
 // Every field, for comparisons that name what differs.
 inline std::wstring Describe(const core::TPanelSettings& s) {
@@ -224,7 +224,7 @@ inline std::wstring Describe(const core::TPanelSettings& s) {
            L" HintDelay=" + std::to_wstring(s.HintDelay) + L" AutoHideDelay=" +
            std::to_wstring(s.AutoHideDelay) + L" BtnAlign=" + std::to_wstring(s.BtnAlign) +
            L" LeftBtn=" + std::to_wstring(s.LeftBtn) + L" LnkDir=" + s.LnkDir +
-           L" HotKey=" + std::to_wstring(s.HotKey);
+           L" HotKey=" + std::to_wstring(s.HotKey) + L" KeepUnderPointer=" + std::to_wstring(s.KeepUnderPointer);
 }
 
 }  // namespace settings_test

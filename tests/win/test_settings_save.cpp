@@ -6,6 +6,7 @@
 
 #include "core/RegistryImage.h"
 #include "core/RegistryLayout.h"
+#include "core/SettingsTable.h"
 #include "store/SettingsStore.h"
 #include "test_settings_fixture.h"
 
@@ -19,7 +20,7 @@ using settings_test::RawValue;
 using settings_test::SetRaw;
 
 const core::TPanelSettings kChanged{false, false, true, true, true, false,
-                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки", 0x0370};
+                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки", 0x0370, false};
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     std::ranges::sort(names);
@@ -90,7 +91,7 @@ protected:
     }
 
     void ExpectAllPerUserValuesWritten() {
-        EXPECT_EQ(SettingNames().size(), 13u);
+        EXPECT_EQ(SettingNames().size(), core::SaveOrder().size());
         EXPECT_TRUE(settings_test::KeyExists(Root(), kButtonsPath));
         const auto buttons = settings_test::Names(Root(), kButtonsPath, false);
         EXPECT_EQ(buttons, std::vector<std::wstring>{L"1"});
@@ -113,6 +114,7 @@ TEST_F(SettingsSave, WritesEveryValueUnderItsNameWithItsType) {
         {L"LeftBtn", {REG_DWORD, Bytes(DWORD{40})}},
         {L"LnkDir", {REG_SZ, Bytes(std::wstring(L"C:\\Ярлыки"))}},
         {L"HotKey", {REG_DWORD, Bytes(DWORD{0x0370})}},
+        {L"KeepUnderPointer", {REG_DWORD, Bytes(DWORD{0})}},
     };
     std::vector<std::wstring> names;
     for (const auto& [name, value] : expected) {
@@ -242,7 +244,7 @@ TEST_F(SettingsSave, AutoStartOffRemovesOnlyOurRunValue) {
         if (c.kept && after) {
             EXPECT_EQ(after->Data, c.before->Data) << c.label;
         }
-        EXPECT_EQ(SettingNames().size(), 13u) << c.label;
+        EXPECT_EQ(SettingNames().size(), core::SaveOrder().size()) << c.label;
     }
 }
 

@@ -111,7 +111,7 @@ public:
         for (const auto& [name, number] : std::vector<std::pair<const wchar_t*, DWORD>>{
                  {L"Animated", 1}, {L"FlatBtns", 0}, {L"HintBtn", 1}, {L"DescHint", 1}, {L"AutoStart", 0},
                  {L"AutoHide", 0}, {L"AnimateSpeed", 3}, {L"HintDelay", 400}, {L"AutoHideDelay", 900},
-                 {L"BtnAlign", 1}, {L"LeftBtn", 12}, {L"HotKey", 0x0370}})
+                 {L"BtnAlign", 1}, {L"LeftBtn", 12}, {L"HotKey", 0x0370}, {L"KeepUnderPointer", 0}})
             StoreSetting(name, number);
         StoreSetting(L"LnkDir", folder);
         StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}});
@@ -264,8 +264,9 @@ const StoredStateCase kCases[] = {
          EXPECT_EQ(t.form->Top(), 0) << "the bar is in view";
      },
      false, {}, {}},
-    // The load stops at LeftBtn before BtnAlign is clamped (HotKey, read after it, keeps its
-    // default); the dialog still shows the whole order, and OK writes what it shows.
+    // The load stops at LeftBtn before BtnAlign is clamped (HotKey and KeepUnderPointer, read
+    // after it, keep their defaults); the dialog still shows the whole order, and OK writes what
+    // it shows.
     {"BtnAlignOutOfRangeConfirmed",
      [](StoredStateTest& t) {
          t.StoreRaw(kSettingsPath, L"BtnAlign", Dword(7));
@@ -276,7 +277,9 @@ const StoredStateCase kCases[] = {
          EXPECT_TRUE(t.Pump([&] { return !t.Buttons().empty(); }, 1000)) << "rebuilt once the menu is over";
          EXPECT_EQ(t.ConfirmSettings(), (std::vector<std::wstring>{L"Alpha", kSep, L"Beta"}));
      },
-     false, {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}, {L"HotKey", Dword(0x064C)}}, {}},
+     false,
+     {{L"BtnAlign", Dword(4)}, {L"LeftBtn", Dword(0)}, {L"HotKey", Dword(0x064C)}, {L"KeepUnderPointer", Dword(1)}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredStateTest, testing::ValuesIn(kCases),
