@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Monitors.h"
 #include "world/ChoiceMenu.h"
 #include "framework/Shell.h"
 
@@ -27,6 +28,8 @@ struct TOutsideWorld {
     std::function<uint32_t()> ReadTickCount{};
     // The pointer's screen position.
     std::function<POINT()> ReadCursorPos{};
+    // The monitors' rectangles, the primary first (ListMonitors).
+    std::function<std::vector<core::TScreenRect>()> ReadMonitors{};
     // The shell's folder browser: the chosen folder, or nothing when cancelled.
     std::function<std::optional<std::wstring>(const std::wstring& Prompt)> SelectFolder{};
     // Opens a link (a "mailto:" address) with the shell.
@@ -37,6 +40,10 @@ struct TOutsideWorld {
     // The running program's full path.
     std::function<std::wstring()> ProgramPath{};
 };
+
+// The display monitors as the system lists them, the primary first; the primary screen alone if
+// none is listed.
+std::vector<core::TScreenRect> ListMonitors();
 
 // The calls in force: those of the innermost live override, the real ones for the rest.
 const TOutsideWorld& World();

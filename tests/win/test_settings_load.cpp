@@ -43,6 +43,10 @@ protected:
         StoreNumber(L"LeftBtn", 40);
         StoreText(L"LnkDir", L"C:\\Ярлыки");
         StoreNumber(L"HotKey", 0x0370);
+        StoreNumber(L"AllMonitors", 0);
+        StoreNumber(L"NotOverFullScreen", 0);
+        StoreNumber(L"RevealDelay", 300);
+        StoreNumber(L"KeepUnderPointer", 0);
     }
 };
 
@@ -78,7 +82,8 @@ TEST_F(SettingsLoad, StoredValuesOverlayTheDefaults) {
          [](auto& s) { s.LnkDir = L"%USERPROFILE%\\Links"; }},
         {"every value", [&] { StoreAllChanged(); },
          [](auto& s) {
-             s = {false, false, true, true, false, false, 12, 300, 500, 4, 40, L"C:\\Ярлыки", 0x0370};
+             s = {false, false, true, true, false, false, 12,   300,   500,
+                  4,     40,    L"C:\\Ярлыки", 0x0370, false, false, 300, false};
          }},
     };
     for (const Case& c : cases) {
