@@ -7,7 +7,7 @@
 
 namespace {
 
-core::TScreenRect ScreenRect(const RECT& r) {
+core::TScreenRect WindowRect(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
@@ -64,7 +64,7 @@ bool TMainFrm::FullScreenProgramOn(const core::TScreenRect& Monitor) const {
     RECT bounds;
     if (!GetWindowRect(window, &bounds)) return false;
     const bool captioned = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-    return core::CoversMonitor(ScreenRect(bounds), captioned, Monitor);
+    return core::CoversMonitor(WindowRect(bounds), captioned, Monitor);
 }
 
 void TMainFrm::WMDisplayChange(fw::TMessage&) {

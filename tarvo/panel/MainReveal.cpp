@@ -2,6 +2,7 @@
 #include "panel/Main.h"
 #include "world/OutsideWorld.h"
 #include "core/Reveal.h"
+#include "core/SettingsTable.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopeExit.h"
 #include "framework/TimerResolution.h"
@@ -123,6 +124,9 @@ void TMainFrm::ShowOn(const core::TScreenRect& Monitor) {
 void TMainFrm::WMHidePanel(fw::TMessage&) {
     if (BtnsPanel->KeyboardHeld() && pointerUsed_ && !PointerOnBar()) GiveKeyboardBack();
     Timer->SetEnabled(false);
+    // The pointer has left before the RevealDelay was over.
+    RevealTimer->SetEnabled(false);
+    pendingEdge_.reset();
     const core::TSlidePlan plan = core::PlanHide(RevealState());
     if (!plan.Move) return;
     RunSlide(this, plan, barMonitor_.Top);

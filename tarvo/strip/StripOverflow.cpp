@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/OrderList.h"
+#include "core/Separator.h"
 #include "core/StripOverflow.h"
 #include "world/ChoiceMenu.h"
 #include "strip/Strip.h"

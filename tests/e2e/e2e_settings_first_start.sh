@@ -13,7 +13,7 @@ reg_query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 has_line() { grep -Eq -- "$1" <<<"$2" || { note "no line like '$1' in:"; note "$2"; return 1; }; }
 
 end_by_menu() {
-    probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
+    probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null || return 1
     click 1000 15 3                          # right click on the bar, clear of the title
     wait_for 10 menu_open || { note "no popup menu opened"; return 1; }
     choose_menu_item 4                       # Настройка, Перестроить..., О программе..., Выход

@@ -30,7 +30,9 @@ protected:
         ForgetStoredState();
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
-        world.emplace(TOutsideWorld{.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); }});
+        world.emplace(TOutsideWorld{.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
+                                    .ReadCursorPos = [this] { return pointer; },
+                                    .ReadMonitors = [this] { return monitors; }});
         app.CreateForm(MainFrm);
         form = MainFrm;
     }
@@ -61,5 +63,9 @@ protected:
     fw::TApplication app;
     TMainFrm* form = nullptr;
     std::vector<HookCall> hookCalls;
+    // Where the pointer is for the panel: at the top edge, where the hook sends WM_SHOWPANEL.
+    POINT pointer{512, 0};
+    // The monitors the panel finds, the primary first.
+    std::vector<core::TScreenRect> monitors{{0, 0, 1024, 768}};
     bool hookResult = true;
 };

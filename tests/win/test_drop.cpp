@@ -193,10 +193,9 @@ TEST_F(DropTest, WithoutAFolderToWriteToTheDropIsRefusedWithAMessageAndNothingIs
 TEST_F(DropTest, ADragOverTheBarHoldsItInViewAndItsEndLetsItGo) {
     StoreSetting(L"AutoHide", DWORD{0});
     StoreSetting(L"Animated", DWORD{0});
-    POINT pointer{600, 15};
-    TWorldOverride at(TOutsideWorld{.ReadCursorPos = [&] { return pointer; }});
     StartAndShow();
     ASSERT_EQ(form->Top(), 0);
+    pointer = {600, 15};
     const std::wstring tool = SourceFile(L"Tool.exe");
     fw::ComPtr<IDataObject> data;
     ShellDataObject({tool}, data);

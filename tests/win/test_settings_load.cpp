@@ -173,16 +173,16 @@ TEST_F(SettingsLoad, WrongTypeStopsAtThatValue) {
         {"number as long string",
          [&] { StoreText(L"AnimateSpeed", L"fast"); },
          L"Failed to get data for 'AnimateSpeed'",
-         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L"", 0x064C}},
+         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L"", 0x064C, true, true, 0, true}},
         {"number as short string", [&] { StoreText(L"HintDelay", L"1"); },
          L"Invalid data type for 'HintDelay'",
-         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L"", 0x064C}},
+         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L"", 0x064C, true, true, 0, true}},
         {"string as number", [&] { StoreNumber(L"LnkDir", 1); },
          L"Invalid data type for 'LnkDir'", firstThree},
         {"last value: BtnAlign not clamped, Run value not asked",
          [&] { StoreText(L"LeftBtn", L"forty"); },
          L"Failed to get data for 'LeftBtn'",
-         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки", 0x064C}},
+         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки", 0x064C, true, true, 0, true}},
     };
     for (const Case& c : cases) {
         Fresh();

@@ -215,7 +215,7 @@ TEST_F(SettingsSave, AutoStartOffRemovesOnlyOurRunValue) {
         if (c.kept && after) {
             EXPECT_EQ(after->Data, c.before->Data) << c.label;
         }
-        EXPECT_EQ(SettingNames().size(), 13u) << c.label;
+        EXPECT_EQ(SettingNames().size(), 17u) << c.label;
     }
 }
 
