@@ -56,11 +56,14 @@ bool TMainFrm::FullScreenProgramOn(const core::TScreenRect& Monitor) const {
     if (!window) return false;
     window = GetAncestor(window, GA_ROOT);
     // Nor the desktop nor the shell's windows (the taskbar, the desktop's own layers) are programs
-    // shown full-screen, nor the bar's.
+    // shown full-screen, nor the bar's, nor a window that takes no activation (an overlay, a
+    // backdrop).
     DWORD process = 0, shellProcess = 0;
     GetWindowThreadProcessId(window, &process);
     if (HWND shell = GetShellWindow()) GetWindowThreadProcessId(shell, &shellProcess);
-    if (window == GetDesktopWindow() || process == GetCurrentProcessId() || process == shellProcess) return false;
+    if (window == GetDesktopWindow() || process == GetCurrentProcessId() || process == shellProcess ||
+        (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+        return false;
     RECT bounds;
     if (!GetWindowRect(window, &bounds)) return false;
     const bool captioned = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;

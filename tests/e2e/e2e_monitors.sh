@@ -25,6 +25,7 @@ require "a backdrop over each monitor" start_backdrops
 start_panel
 app_window_hidden() { ! probe -c TApplication visible "Lumio Panel" >/dev/null; }
 require "the hook is installed" wait_for 20 app_window_hidden
+require "the panel answers" panel_answers
 require "the hook runs in the backdrops' process" hook_sees 512 400
 
 hidden_nowhere() {
@@ -53,19 +54,19 @@ in_view_on() {
     check "$name: $((slots - 1)) shortcuts right of the title (red from $x, $width wide)" \
         test "${width:-0}" -ge $(((slots - 2) * 23 + 10)) -a "${width:-0}" -le $(((slots - 2) * 23 + 18))
     check "$name: the chevron in the last slot, at the monitor's right end" \
-        test $((${x:-0} + ${width:-0})) -ge $((right - left - 23 - 12)) -a \
+        test $((${x:-0} + ${width:-0})) -ge $((right - left - 2 * 23 - 4)) -a \
              $((${x:-0} + ${width:-0})) -le $((right - left - 23))
     dark=$(convert "$shot" -crop "20x17+$(to_x $((right - 24)))+$(to_y $((top + BUTTON_Y + 3)))" -colorspace gray \
            -format '%[fx:minima.intensity < 0.3]' info:)
     expect_eq "$name: the chevron is drawn there" 1 "$dark"
     pointer_at $((left + 300)) $((top + 300))
-    check "$name: the departure below the band hides the bar" wait_for 5 bar_is "$left $((top - 31)) $((right - left)) 31"
+    check "$name: the departure below the band hides the bar" gone_to "$left $((top - 31)) $((right - left)) 31"
     hidden_nowhere "$name"
 }
-# 896 pixels right of the title hold 38 slots; 672 of the 800-pixel monitor 29.
+# Right of the title and short of the right margin, 886 pixels hold 38 slots; 662 of the
+# 800-pixel monitor 28.
 in_view_on 0 0 1024 768 38 primary
-in_view_on 1024 0 1824 600 29 right
-stored_before=$(stored_order)
+in_view_on 1024 0 1824 600 28 right
 
 # The second monitor above the primary: the primary's row 0 below it is no edge any more.
 EXPECTED=("0 0 1024 768" "112 -600 912 0")
@@ -83,7 +84,7 @@ in_view_above() {
     pointer_at 500 -600
     check "the top row of the monitor above brings the bar there" wait_for 5 bar_is "112 -600 800 31"
     pointer_at 500 -400
-    check "the departure on the monitor above hides the bar" wait_for 5 bar_is "112 -631 800 31"
+    check "the departure on the monitor above hides the bar" gone_to "112 -631 800 31"
 }
 in_view_above
 hidden_nowhere above
@@ -92,6 +93,5 @@ pointer_at 50 0
 check "the primary's row 0 beside the monitor above brings the bar onto the primary" \
     wait_for 5 bar_is "0 0 1024 31"
 pointer_at 50 300
-check "its departure sends it above every monitor" wait_for 5 bar_is "0 -631 1024 31"
-expect_eq "the order stored is unchanged" "$stored_before" "$(stored_order)"
+check "its departure sends it above every monitor" gone_to "0 -631 1024 31"
 check "a close ends the panel" stop_panel

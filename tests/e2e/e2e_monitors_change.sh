@@ -19,6 +19,7 @@ require "a backdrop over each monitor" start_backdrops
 app_window_hidden() { ! probe -c TApplication visible "Lumio Panel" >/dev/null; }
 start_panel
 require "the hook is installed" wait_for 20 app_window_hidden
+require "the panel answers" panel_answers
 require "the hook runs in the backdrops' process" hook_sees 1400 300
 stored_before=$(stored_order)
 
@@ -26,7 +27,7 @@ pointer_at 1400 0
 require "the bar comes in on the second monitor" wait_for 5 bar_is "1024 0 800 31"
 EXPECTED=("0 0 1024 768")
 require "the second monitor is switched off" layout --output DUMMY1 --off
-check "the bar waits out of view above the primary, at its width" wait_for 5 bar_is "0 -31 1024 31"
+check "the bar waits out of view above the primary, at its width" gone_to "0 -31 1024 31"
 hook_sees 500 300 || true
 pointer_at 500 0
 check "the next arrival on the primary brings it" wait_for 5 bar_is "0 0 1024 31"
@@ -37,7 +38,7 @@ for colour in 0,0,255 255,0,0 0,160,0; do
         test -n "$(color_extent "$shot" "1024x23+$(to_x 0)+$(to_y "$BUTTON_Y")" "$colour")"
 done
 pointer_at 500 300
-check "and its departure hides it" wait_for 5 bar_is "0 -31 1024 31"
+check "and its departure hides it" gone_to "0 -31 1024 31"
 
 EXPECTED=("0 0 1024 768" "1024 0 1824 600")
 require "the second monitor is back" layout --output DUMMY1 --auto --right-of DUMMY0
@@ -56,7 +57,7 @@ over_window() {
     else
         check "$3" wait_for 5 bar_is "1024 0 800 31"
         pointer_at 1400 300
-        wait_for 5 bar_is "1024 -31 800 31" || true
+        gone_to "1024 -31 800 31" || true
     fi
     [[ -n ${4:-} ]] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
 }
@@ -64,7 +65,7 @@ over_window full hidden "a full-screen program's monitor: its top row brings no 
 keys ctrl+alt+l
 check "the hotkey brings the bar all the same" wait_for 5 bar_is "1024 0 800 31"
 keys Escape
-wait_for 5 bar_is "1024 -31 800 31" || true
+gone_to "1024 -31 800 31" || true
 kill "$BACKDROP_PID" 2>/dev/null || true
 over_window maximised shown "a maximised window with a caption does not stop it"
 

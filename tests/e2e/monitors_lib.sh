@@ -123,13 +123,21 @@ start_backdrops() {
 }
 BACKDROP_COLOUR=0,128,128
 
-# hook_sees X Y: the pointer moved to the Windows point and seen there by the hook.
+# hook_sees X Y: the pointer moved to the Windows point and seen there by the hook, and the
+# foreground not left with a backdrop (X gives the focus to the window under the pointer).
+backdrop_in_front() { probe foreground | grep -q 'class=LumioBackdrop'; }
 hook_sees() {
     pointer_at "$1" "$2"
-    (cd "$LUMIO_BIN" && wine edgerecord.exe wait "$1" "$2" 5000) >/dev/null
+    (cd "$LUMIO_BIN" && wine edgerecord.exe wait "$1" "$2" 5000) >/dev/null &&
+        wait_for 5 eval '! backdrop_in_front'
 }
 
 bar_geom() { probe -c TMainFrm geom LumioPanel | cut -d' ' -f1-4; }
+# gone_to GEOMETRY: the bar hidden there, and the panel answering again. Without a window manager
+# Wine waits up to 2 s for a window that leaves every monitor to be withdrawn, and a message the
+# hook sends meanwhile is given up after its 50 ms.
+panel_answers() { probe_ok -c TMainFrm send LumioPanel 0 0 0; }
+gone_to() { wait_for 5 bar_is "$@" && panel_answers; }
 bar_is() { [[ $(bar_geom) == "$*" ]]; }
 
 # no_bar_shown FILE: on each monitor the rows where the bar comes in show the backdrop alone.

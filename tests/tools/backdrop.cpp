@@ -19,6 +19,7 @@
 namespace {
 
 constexpr UINT_PTR kFollowTimer = 1;
+constexpr UINT kGiveForegroundAway = WM_APP + 1;
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     MONITORINFO info{};
@@ -49,13 +50,24 @@ std::vector<HWND> Backdrops;
 std::vector<RECT> Laid;
 bool GivesForegroundAway = false;
 
+bool Mine(HWND wnd) {
+    for (HWND backdrop : Backdrops)
+        if (backdrop == wnd) return true;
+    return false;
+}
+
 LRESULT CALLBACK WindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        // As the Windows desktop would: the foreground stays with no program.
-        if (GivesForegroundAway && LOWORD(wParam) != WA_INACTIVE) SetForegroundWindow(GetDesktopWindow());
+        // As the Windows desktop would: the foreground stays with no program. (Without a window
+        // manager X gives the focus to the window under the pointer, and Wine the foreground.)
+        if (GivesForegroundAway && LOWORD(wParam) != WA_INACTIVE) PostMessageW(wnd, kGiveForegroundAway, 0, 0);
         break;
+    case kGiveForegroundAway:
+        if (Mine(GetForegroundWindow())) SetForegroundWindow(GetDesktopWindow());
+        return 0;
     case WM_TIMER: {
+        if (Mine(GetForegroundWindow())) SetForegroundWindow(GetDesktopWindow());
         const std::vector<RECT> now = Monitors();
         if (SameRects(now, Laid)) return 0;
         for (size_t i = 0; i < Backdrops.size(); ++i) {

@@ -30,11 +30,16 @@ protected:
         ForgetStoredState();
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
-        world.emplace(TOutsideWorld{.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
-                                    .ReadCursorPos = [this] { return pointer; },
-                                    .ReadMonitors = [this] { return monitors; }});
+        world.emplace(PanelWorld());
         app.CreateForm(MainFrm);
         form = MainFrm;
+    }
+
+    // The hook installation noted, the pointer and the monitors as the case sets them.
+    TOutsideWorld PanelWorld() {
+        return {.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
+                .ReadCursorPos = [this] { return pointer; },
+                .ReadMonitors = [this] { return monitors; }};
     }
 
     // The hook installation that the panel gets: noted, and answered with hookResult.
