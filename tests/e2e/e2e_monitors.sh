@@ -35,11 +35,11 @@ hidden_nowhere() {
 }
 hidden_nowhere start
 
-# in_view_on LEFT TOP RIGHT BOTTOM SLOTS NAME: the pointer at the monitor's top row brings the
+# in_view_on LEFT TOP RIGHT SLOTS NAME: the pointer at the monitor's top row brings the
 # bar there at its width; the strip's last slot, the chevron, at its right end, the other
 # SLOTS - 1 holding shortcuts; the departure hides it.
 in_view_on() {
-    local left=$1 top=$2 right=$3 bottom=$4 slots=$5 name=$6
+    local left=$1 top=$2 right=$3 slots=$4 name=$5
     hook_sees $((left + 300)) $((top + 300)) || true
     pointer_at $((left + 300)) "$top"
     check "$name: its top row brings the bar there at its width" \
@@ -65,8 +65,8 @@ in_view_on() {
 }
 # Right of the title and short of the right margin, 886 pixels hold 38 slots; 662 of the
 # 800-pixel monitor 28.
-in_view_on 0 0 1024 768 38 primary
-in_view_on 1024 0 1824 600 28 right
+in_view_on 0 0 1024 38 primary
+in_view_on 1024 0 1824 28 right
 
 # The second monitor above the primary: the primary's row 0 below it is no edge any more.
 EXPECTED=("0 0 1024 768" "112 -600 912 0")

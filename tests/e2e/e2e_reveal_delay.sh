@@ -15,7 +15,7 @@ require "the hook is installed" wait_for 20 app_window_hidden
 pointer_to 512 400
 require "the hook runs in the desktop's process" hook_saw 512 400
 
-for pass in 1 2 3; do
+for _ in 1 2 3; do
     xdotool mousemove 300 0 sleep 0.05 mousemove 300 200
     hook_saw 300 200 || true
 done
