@@ -7,10 +7,6 @@
 
 namespace {
 
-core::TScreenRect WindowRect(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 // The monitor that holds the point, else the nearest one: what the system's MonitorFromPoint
 // gives, over the list the bar knows.
 const core::TScreenRect& MonitorNearest(const std::vector<core::TScreenRect>& Monitors, POINT At) {
@@ -67,7 +63,7 @@ bool TMainFrm::FullScreenProgramOn(const core::TScreenRect& Monitor) const {
     RECT bounds;
     if (!GetWindowRect(window, &bounds)) return false;
     const bool captioned = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-    return core::CoversMonitor(WindowRect(bounds), captioned, Monitor);
+    return core::CoversMonitor(ScreenRectOf(bounds), captioned, Monitor);
 }
 
 void TMainFrm::WMDisplayChange(fw::TMessage&) {

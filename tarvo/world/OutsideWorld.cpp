@@ -6,19 +6,15 @@
 
 namespace {
 
-core::TScreenRect ScreenRect(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM List) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
     auto& monitors = *reinterpret_cast<std::vector<core::TScreenRect>*>(List);
     if (info.dwFlags & MONITORINFOF_PRIMARY)
-        monitors.insert(monitors.begin(), ScreenRect(info.rcMonitor));
+        monitors.insert(monitors.begin(), ScreenRectOf(info.rcMonitor));
     else
-        monitors.push_back(ScreenRect(info.rcMonitor));
+        monitors.push_back(ScreenRectOf(info.rcMonitor));
     return TRUE;
 }
 
@@ -55,6 +51,10 @@ void Replace(F& Field, const F& Replacement) {
 }
 
 }  // namespace
+
+core::TScreenRect ScreenRectOf(const RECT& Rect) {
+    return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
 
 std::vector<core::TScreenRect> ListMonitors() {
     std::vector<core::TScreenRect> monitors;

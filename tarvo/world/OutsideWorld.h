@@ -44,6 +44,7 @@ struct TOutsideWorld {
 // The display monitors as the system lists them, the primary first; the primary screen alone if
 // none is listed.
 std::vector<core::TScreenRect> ListMonitors();
+core::TScreenRect ScreenRectOf(const RECT& Rect);
 
 // The calls in force: those of the innermost live override, the real ones for the rest.
 const TOutsideWorld& World();

@@ -32,12 +32,14 @@ for value in "Animated REG_DWORD 0x1" "FlatBtns REG_DWORD 0x1" "HintBtn REG_DWOR
              "DescHint REG_DWORD 0x0" "AutoStart REG_DWORD 0x1" "AutoHide REG_DWORD 0x1" \
              "AnimateSpeed REG_DWORD 0x8" "HintDelay REG_DWORD 0x64" \
              "AutoHideDelay REG_DWORD 0x7d0" "BtnAlign REG_DWORD 0x0" "LeftBtn REG_DWORD 0x0" \
-             "LnkDir REG_SZ" "HotKey REG_DWORD 0x64c"; do
+             "LnkDir REG_SZ" "HotKey REG_DWORD 0x64c" "AllMonitors REG_DWORD 0x1" \
+             "NotOverFullScreen REG_DWORD 0x1" "RevealDelay REG_DWORD 0x0" \
+             "KeepUnderPointer REG_DWORD 0x1"; do
     read -r name type data <<<"$value"
     check "the settings key holds $value" \
         has_line "^ +$name +$type +${data:-}\$" "$settings"
 done
-expect_eq "it holds nothing else" 13 "$(grep -Ec '^ +[A-Za-z]+ +REG_' <<<"$settings")"
+expect_eq "it holds nothing else" 17 "$(grep -Ec '^ +[A-Za-z]+ +REG_' <<<"$settings")"
 check "the \"Buttons\" subkey exists" has_line '\\Buttons$' "$(reg_query "$SETTINGS_KEY" /s)"
 
 program=$(winepath -w "$LUMIO_BIN/tarvo.exe" 2>/dev/null)

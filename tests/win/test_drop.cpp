@@ -201,7 +201,7 @@ TEST_F(DropTest, ADragOverTheBarHoldsItInViewAndItsEndLetsItGo) {
     ShellDataObject({tool}, data);
     IDropTarget* target = form->BtnsPanel->DropTarget();
     DWORD effect = DROPEFFECT_COPY;
-    target->DragEnter(data.get(), MK_LBUTTON, POINTL{pointer.x, pointer.y}, &effect);
+    target->DragEnter(data.get(), MK_LBUTTON, POINTL{pointer->x, pointer->y}, &effect);
     Send(WM_HIDEPANEL);  // as the edge hook sends it when the pointer goes below the bar
     EXPECT_EQ(form->Top(), 0) << "held in view under the drag";
     pointer = {600, 300};
