@@ -6,12 +6,16 @@
 
 #include "EdgeRecord.h"
 
+using edgewatch::TEdgeList;
 using edgewatch::TGlobalHandles;
 
 namespace {
 
 HANDLE MapHandle;
 TGlobalHandles* GlobalHandles;
+// The edges the panel publishes; without a view the hook keeps to screen row 0.
+HANDLE EdgesMapHandle;
+TEdgeList* Edges;
 HHOOK LocalHook;
 HINSTANCE ModuleHandle;
 
@@ -48,7 +52,7 @@ LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {
     if (!record) return CallNextHookEx(nullptr, Code, WParam, LParam);
 
     const POINT pt = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam)->pt;
-    edgewatch::TransitionStep(*record, pt.x, pt.y, [record](uint32_t message) {
+    edgewatch::TransitionStep(*record, Edges, pt.x, pt.y, [record](uint32_t message) {
         SendToPanel(FromRecordHandle<HWND>(edgewatch::detail::Load(record->PanelWnd)), message);
     });
     return CallNextHookEx(FromRecordHandle<HHOOK>(edgewatch::detail::Load(record->HookHandle)),
@@ -62,12 +66,18 @@ void AttachStep() {
     GlobalHandles = static_cast<TGlobalHandles*>(
         MapViewOfFile(MapHandle, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(TGlobalHandles)));
     if (GlobalHandles) edgewatch::ResetOnAttach(*GlobalHandles);
+    EdgesMapHandle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(TEdgeList),
+                                        edgewatch::kEdgesMappingName);
+    if (!EdgesMapHandle) return;
+    Edges = static_cast<TEdgeList*>(MapViewOfFile(EdgesMapHandle, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(TEdgeList)));
 }
 
 void DetachStep() {
     if (LocalHook) UnhookWindowsHookEx(LocalHook);
     if (GlobalHandles) UnmapViewOfFile(GlobalHandles);
     if (MapHandle) CloseHandle(MapHandle);
+    if (Edges) UnmapViewOfFile(Edges);
+    if (EdgesMapHandle) CloseHandle(EdgesMapHandle);
 }
 
 void LibraryAttachDetach(DWORD Reason) {

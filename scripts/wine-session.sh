@@ -20,6 +20,9 @@
 
 SESSION_SCREEN_WIDTH=1024
 SESSION_SCREEN_HEIGHT=768
+# 0: a prefix made without the virtual desktop, whose programs meet the X server's monitors
+# (the several-monitor scenarios' own prefix).
+SESSION_VIRTUAL_DESKTOP=${SESSION_VIRTUAL_DESKTOP:-1}
 SESSION_PIDS=()   # started processes, stopped in reverse order
 
 session_log() { echo "[session] $*" >&2; }
@@ -144,9 +147,10 @@ session_create_prefix() {
     mkdir -p "$prefix"
     session_start_server || return 1
     wine wineboot.exe -i >/dev/null 2>&1 &&
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-         /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null ||
+    { ((SESSION_VIRTUAL_DESKTOP == 0)) ||
+      { wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+             /d "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}" /f >/dev/null; }; } ||
         { session_log "could not set up the prefix"; session_stop_server; return 1; }
     # The desktop process read its settings before they were written: start afresh.
     session_stop_server

@@ -8,7 +8,8 @@
 //   bench_edgewatch_input [MOVES [ROUNDS]]      defaults: 3000 moves, 7 rounds
 //
 // The variants take turns within each round; the ratios are the medians of the rounds' ratios.
-// The aim: edgewatch within 5% of the pass-through hook.
+// The aim: edgewatch within 5% of the pass-through hook, with no edges published (screen row 0)
+// and with the edges of three monitors published as the panel does.
 #include <windows.h>
 
 #include <algorithm>
@@ -28,8 +29,24 @@ struct Variant {
     const char* name;
     const wchar_t* library;  // nullptr: no hook
     const char* record;      // the record whose LastY the hook keeps, if it keeps one
+    bool threeMonitors;      // the edges of three monitors published for the round
     std::vector<double> usPerMove;
 };
+
+// A 1024x768 primary with an 800x600 monitor at its right and another above it at x 112, as the
+// panel publishes them; or none (the hook keeps to row 0).
+void PublishEdges(bool threeMonitors) {
+    static const HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                     sizeof(edgewatch::TEdgeList), edgewatch::kEdgesMappingName);
+    static auto* const edges = static_cast<edgewatch::TEdgeList*>(
+        mapping ? MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(edgewatch::TEdgeList)) : nullptr);
+    if (!edges) return;
+    const edgewatch::TEdgeSegment segments[] = {
+        {0, 0, 112, 31}, {0, 912, 1024, 31}, {0, 1024, 1824, 31}, {-600, 112, 912, -569}};
+    std::copy(std::begin(segments), std::end(segments), edges->Segments);
+    edges->Count = std::size(segments);
+    edges->Version = threeMonitors ? edgewatch::kEdgeListVersion : 0;
+}
 
 // The pointer's last y as the library's record holds it, or -1 without a record.
 int32_t RecordedY(const char* name) {
@@ -89,6 +106,7 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 // One round of one variant; false if the hook could not be set or a move never arrived.
 bool RunRound(Variant& variant, HWND panel, const std::vector<POINT>& path) {
     HMODULE library = nullptr;
+    PublishEdges(variant.threeMonitors);
     if (variant.library) {
         using SetHookFn = BOOLEAN(WINAPI*)(HWND, INT);
         library = LoadLibraryW(variant.library);
@@ -139,9 +157,10 @@ int wmain(int argc, wchar_t** argv) {
     const HWND panel = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                        nullptr, nullptr);
 
-    Variant variants[] = {{"edgewatch", L"edgewatch.dll", edgewatch::kMappingName, {}},
-                          {"pass-through", L"edgewatch_passthrough.dll", nullptr, {}},
-                          {"no hook", nullptr, nullptr, {}}};
+    Variant variants[] = {{"edgewatch", L"edgewatch.dll", edgewatch::kMappingName, false, {}},
+                          {"edgewatch 3 monitors", L"edgewatch.dll", edgewatch::kMappingName, true, {}},
+                          {"pass-through", L"edgewatch_passthrough.dll", nullptr, false, {}},
+                          {"no hook", nullptr, nullptr, false, {}}};
     const std::vector<POINT> path = MovePath(moves);
     const std::vector<POINT> warmUp = MovePath(200);
     for (Variant& v : variants) {
@@ -165,7 +184,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("per move:\n");
     for (const Variant& v : variants) {
         const auto [least, most] = std::minmax_element(v.usPerMove.begin(), v.usPerMove.end());
-        std::printf("  %-13s median %8.2f us  (rounds %.2f to %.2f)\n", v.name,
+        std::printf("  %-20s median %8.2f us  (rounds %.2f to %.2f)\n", v.name,
                     bench::Median(v.usPerMove), *least, *most);
     }
     // Each round runs the variants back to back: its ratios are free of the machine's drift.
@@ -174,9 +193,11 @@ int wmain(int argc, wchar_t** argv) {
         for (int round = 0; round < rounds; ++round) ratios.push_back(a.usPerMove[round] / b.usPerMove[round]);
         return ratios;
     };
-    bench::PrintRoundsFigure("hook-input-vs-pass-through", roundRatios(variants[0], variants[1]), "%.3fx",
+    bench::PrintRoundsFigure("hook-input-vs-pass-through", roundRatios(variants[0], variants[2]), "%.3fx",
                              "<=1.05x", [](double ratio) { return ratio <= 1.05; });
-    bench::PrintReportedRounds("pass-through-vs-no-hook", roundRatios(variants[1], variants[2]), "%.3fx");
+    bench::PrintRoundsFigure("hook-input-three-monitors-vs-pass-through", roundRatios(variants[1], variants[2]),
+                             "%.3fx", "<=1.05x", [](double ratio) { return ratio <= 1.05; });
+    bench::PrintReportedRounds("pass-through-vs-no-hook", roundRatios(variants[2], variants[3]), "%.3fx");
     DestroyWindow(target);
     return 0;
 }

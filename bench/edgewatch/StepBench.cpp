@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     const std::vector<double> ratios = bench::AlternatingRounds(rounds, [&](bool storeFirst) {
         const auto timeStep = [&] {
             return NanosecondsPerCall(path, calls, [&](const Point& p) {
-                edgewatch::TransitionStep(record, p.x, p.y, [&](uint32_t) { ++sent; });
+                edgewatch::TransitionStep(record, nullptr, p.x, p.y, [&](uint32_t) { ++sent; });
             });
         };
         const auto timeStore = [&] {

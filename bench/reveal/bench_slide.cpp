@@ -56,7 +56,7 @@ int wmain() {
         Slides taken;
         for (int round = 0; round < 5; ++round) {
             double start = bench::NowMs();
-            SendMessageW(MainFrm->Handle(), WM_SHOWPANEL, 0, 0);
+            SendMessageW(MainFrm->Handle(), WM_SHOWPANEL, kShowInPlace, 0);
             taken.in.push_back(bench::NowMs() - start);
             start = bench::NowMs();
             SendMessageW(MainFrm->Handle(), WM_HIDEPANEL, 0, 0);

@@ -19,7 +19,10 @@ struct TPanelSettings {
     int32_t LeftBtn = 0;
     std::wstring LnkDir;
     int32_t HotKey = 0;  // the hot-key control's form (core/HotKey.h)
-    bool KeepUnderPointer = false;  // the auto-hide waits while the pointer is on the bar
+    bool AllMonitors = false;        // every monitor's top edge, else screen row 0 of the primary
+    bool NotOverFullScreen = false;  // no reveal at the edge of a full-screen program's monitor
+    int32_t RevealDelay = 0;         // ms the pointer rests on the edge before the bar comes
+    bool KeepUnderPointer = false;   // the auto-hide waits while the pointer is on the bar
 };
 
 }  // namespace core

@@ -12,7 +12,7 @@ namespace {
 using S = TPanelSettings;
 
 // Rows in the fields' declaration order.
-constexpr std::array<Setting, 14> kSettings{{
+constexpr std::array<Setting, 17> kSettings{{
     //  name               field and default                           load save
     {L"Animated",      BoolSetting{&S::Animated, true},                 1,  1},
     {L"FlatBtns",      BoolSetting{&S::FlatBtns, true},                 5,  5},
@@ -27,12 +27,15 @@ constexpr std::array<Setting, 14> kSettings{{
     {L"LeftBtn",       IntSetting{&S::LeftBtn, 0},                     12, 12},
     {L"LnkDir",        StringSetting{&S::LnkDir, L""},                  4,  4},
     {L"HotKey",        IntSetting{&S::HotKey, kDefaultHotKey},         13, 13},
-    {L"KeepUnderPointer", BoolSetting{&S::KeepUnderPointer, true},     14, 14},
+    {L"AllMonitors",   BoolSetting{&S::AllMonitors, true},             14, 14},
+    {L"NotOverFullScreen", BoolSetting{&S::NotOverFullScreen, true},   15, 15},
+    {L"RevealDelay",   IntSetting{&S::RevealDelay, 0},                 16, 16},
+    {L"KeepUnderPointer", BoolSetting{&S::KeepUnderPointer, true},     17, 17},
 }};
 
 using Order = std::array<const Setting*, kSettings.size()>;
 
-// A position outside 1..14 fails to compile; a repeated one leaves a gap, caught below.
+// A position outside 1..17 fails to compile; a repeated one leaves a gap, caught below.
 template <int Setting::* Position>
 constexpr Order OrderBy() {
     Order order{};

@@ -20,13 +20,17 @@ namespace {
 
 const wchar_t kBrowsePrompt[] = L"Укажите каталог размещения ярлыков";
 
+// The rows added below "Автозапуск…" on the "Общие" page: the page, the dialog and the buttons
+// below it grow by their height.
+constexpr int kRowTop = 245, kRowPitch = 24, kGrowth = 4 * kRowPitch;
+
 fw::TFormParams ParamsFormParams() {
     fw::TFormParams params;
     params.ClassName = L"TParamsFrm";
     params.Caption = L"Настройка";
     params.BorderStyle = fw::TFormBorderStyle::bsSingle;
     params.Position = fw::TPosition::poScreenCenter;
-    params.DesignBounds = {507, 208, 382, 319};
+    params.DesignBounds = {507, 208, 382, 319 + kGrowth};
     params.Scaled = false;
     params.Icon = static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_GEAR), IMAGE_ICON, 32, 32, LR_SHARED));
@@ -54,9 +58,10 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner, TParamsData Data, TFolderPreview 
     using fw::TBitBtnKind, fw::TComboBoxStyle;
 
     OkBtn = new fw::TBitBtn(
-        this, {.At = {this, {48, 288, 89, 25}, 0}, .Kind = TBitBtnKind::bkOK, .OnClick = on(&TParamsFrm::OkBtnClick)});
-    CancelBtn = new fw::TBitBtn(this, {.At = {this, {232, 288, 89, 25}, 1}, .Kind = TBitBtnKind::bkCancel});
-    PageControl1 = new fw::TPageControl(this, {this, {8, 8, 361, 273}, 2});
+        this,
+        {.At = {this, {48, 288 + kGrowth, 89, 25}, 0}, .Kind = TBitBtnKind::bkOK, .OnClick = on(&TParamsFrm::OkBtnClick)});
+    CancelBtn = new fw::TBitBtn(this, {.At = {this, {232, 288 + kGrowth, 89, 25}, 1}, .Kind = TBitBtnKind::bkCancel});
+    PageControl1 = new fw::TPageControl(this, {this, {8, 8, 361, 273 + kGrowth}, 2});
     CommonTs = new fw::TTabSheet(this, PageControl1, L"Общие");
     ButtonsTs = new fw::TTabSheet(this, PageControl1, L"Ярлыки");
 
@@ -100,6 +105,20 @@ TParamsFrm::TParamsFrm(fw::TComponent* AOwner, TParamsData Data, TFolderPreview 
         new fw::TStaticText(this, {.At = {CommonTs, {312, 197, 25, 17}, 11}, .Caption = L"мс", .Enabled = false});
     AutoStartCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, 221, 337, 17}, 12},
                                            .Caption = L"Автозапуск при загрузке Windows (для всех пользователей)"});
+    AllMonitorsCb = new fw::TCheckBox(
+        this, {.At = {CommonTs, {8, kRowTop, 337, 17}, 16}, .Caption = L"На всех мониторах", .Checked = true});
+    NotOverFullScreenCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, kRowTop + kRowPitch, 337, 17}, 17},
+                                                   .Caption = L"Не показывать поверх полноэкранных программ",
+                                                   .Checked = true});
+    StaticText7 = new fw::TStaticText(
+        this, {.At = {CommonTs, {8, kRowTop + 2 * kRowPitch, 193, 17}, 19}, .Caption = L"Задержка появления"});
+    RevealDelaySe = new fw::TSpinEdit(
+        this, {.At = {CommonTs, {207, kRowTop + 2 * kRowPitch - 2, 74, 22}, 18}, .MinValue = 0, .MaxValue = 20000});
+    StaticText8 =
+        new fw::TStaticText(this, {.At = {CommonTs, {288, kRowTop + 2 * kRowPitch, 25, 17}, 20}, .Caption = L"мс"});
+    KeepUnderPointerCb = new fw::TCheckBox(this, {.At = {CommonTs, {8, kRowTop + 3 * kRowPitch, 337, 17}, 21},
+                                                  .Caption = L"Не прятать, пока указатель на панели",
+                                                  .Checked = true});
 
     StaticText2 =
         new fw::TStaticText(this, {.At = {ButtonsTs, {8, 8, 225, 17}, 0}, .Caption = L"Каталог размещения ярлыков:"});
@@ -140,6 +159,10 @@ void TParamsFrm::FormCreate(fw::TObject*) {
     // A value that no load clamped (one stopped by a later value) shows as the load would clamp it.
     BtnAlignCb->SetItemIndex(core::ClampBtnAlign(data_.Settings.BtnAlign));
     LeftBtnSe->SetValue(data_.Settings.LeftBtn);
+    AllMonitorsCb->SetChecked(data_.Settings.AllMonitors);
+    NotOverFullScreenCb->SetChecked(data_.Settings.NotOverFullScreen);
+    RevealDelaySe->SetValue(data_.Settings.RevealDelay);
+    KeepUnderPointerCb->SetChecked(data_.Settings.KeepUnderPointer);
     // Setting the index from code raises no change event.
     BtnAlignCbChange(BtnAlignCb);
     FillBtnsList();
@@ -221,6 +244,10 @@ void TParamsFrm::OkBtnClick(fw::TObject*) {
     settings.BtnAlign = BtnAlignCb->ItemIndex();
     settings.LeftBtn = LeftBtnSe->Value();
     settings.HotKey = HotKeyPart->Value();
+    settings.AllMonitors = AllMonitorsCb->Checked();
+    settings.NotOverFullScreen = NotOverFullScreenCb->Checked();
+    settings.RevealDelay = RevealDelaySe->Value();
+    settings.KeepUnderPointer = KeepUnderPointerCb->Checked();
 
     // The order is the list's, line for line. The separators shown go, so that none keeps a
     // number that a moved line now has, and the list's take their places.

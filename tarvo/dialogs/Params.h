@@ -47,6 +47,14 @@ public:
     fw::TStaticText* StaticText6;
     fw::TComboBox* BtnAlignCb;
     fw::TSpinEdit* LeftBtnSe;
+    // Below the specified controls: the monitors, full-screen programs, the reveal's delay and the
+    // pointer on the bar.
+    fw::TCheckBox* AllMonitorsCb;
+    fw::TCheckBox* NotOverFullScreenCb;
+    fw::TStaticText* StaticText7;
+    fw::TSpinEdit* RevealDelaySe;
+    fw::TStaticText* StaticText8;
+    fw::TCheckBox* KeepUnderPointerCb;
 
     void FormShow(fw::TObject* Sender);
     void BrowseBtnClick(fw::TObject* Sender);

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Monitors.h"
 #include "core/OrderList.h"
 #include "core/PanelSettings.h"
 #include "core/Reveal.h"
@@ -23,6 +25,7 @@
 #include "framework/StdCtrls.h"
 #include "framework/Timer.h"
 #include "strip/Strip.h"
+#include "world/EdgePublication.h"
 #include "world/FolderWatch.h"
 
 using edgewatch::WM_HIDEPANEL;
@@ -30,6 +33,10 @@ using edgewatch::WM_SHOWPANEL;
 // Posted to the panel window: its folder changed; the bar is to be built anew from the store.
 constexpr UINT WM_FOLDERCHANGED = WM_APP + 2;
 constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
+// The wParam of a WM_SHOWPANEL that the panel sends itself (the hotkey, the settings dialog): the
+// bar comes on its monitor whatever the pointer does. The hook's show has 0: the pointer must be
+// at an edge.
+constexpr WPARAM kShowInPlace = 1;
 
 class TMainFrm : public fw::TForm, public core::TPanelSettings {
 public:
@@ -56,6 +63,8 @@ public:
     fw::TStaticText* EmptyBarHint;
     // Rebuilds the bar once its folder's changes have gone quiet.
     fw::TTimer* LiveRebuildTimer;
+    // The RevealDelay: the pointer must still be at the edge when it fires.
+    fw::TTimer* RevealTimer;
 
     void FormCreate(fw::TObject* Sender);
     void N4Click(fw::TObject* Sender);
@@ -71,11 +80,14 @@ public:
     void DeleteLnkmiClick(fw::TObject* Sender);
     void OpenLnkDirmiClick(fw::TObject* Sender);
     void LiveRebuildTimerTimer(fw::TObject* Sender);
+    void RevealTimerTimer(fw::TObject* Sender);
 
     void WMShowPanel(fw::TMessage& Message);
     void WMHidePanel(fw::TMessage& Message);
     // The HotKey setting's system-wide hotkey: it brings the bar and gives the strip the keyboard.
     void WMHotKey(fw::TMessage& Message);
+    // A monitor added, removed, moved or resized: the edges anew, the bar out of view.
+    void WMDisplayChange(fw::TMessage& Message);
 
     void LoadSettings();
     void SaveSettings();
@@ -105,6 +117,20 @@ public:
 
 private:
     core::TRevealState RevealState() const;
+    // The bar in view on its monitor.
+    bool InView() const;
+    // The monitors and their edges read anew and published for the hook.
+    void ReadMonitors();
+    // The bar out of view above the monitor, at its width, the strip fitted to it.
+    void PlaceOn(const core::TScreenRect& Monitor);
+    // The monitor that a show of the panel's own brings the bar to.
+    core::TScreenRect HomeMonitor() const;
+    // A show of the hook's for the edge with that index: after the RevealDelay, or now.
+    void ArriveAt(std::size_t Edge);
+    // The bar brought in at the edge, unless a full-screen program holds its monitor.
+    void RevealAt(std::size_t Edge);
+    bool FullScreenProgramOn(const core::TScreenRect& Monitor) const;
+    void ShowOn(const core::TScreenRect& Monitor);
     bool PointerOnBar() const;
     TStripLook StripLook() const;
     std::vector<core::ListedEntry> ListedEntries() const;
@@ -135,6 +161,12 @@ private:
     bool CallShell(SHELLEXECUTEINFOW& Request);
 
     static constexpr int kHotKeyId = 1;
+    TEdgePublication edgePublication_;
+    std::vector<core::TScreenRect> monitors_;
+    std::vector<core::TEdge> edges_;
+    core::TScreenRect barMonitor_;  // the monitor the bar serves now
+    int32_t hiddenTop_ = 0;         // its top edge out of view there
+    std::optional<std::size_t> pendingEdge_;  // the edge whose RevealDelay runs
     bool hookInstalled_ = false;
     // What this run has loaded, built or had confirmed: what a save may write back.
     core::TStoreKnowledge storeKnowledge_;

@@ -20,7 +20,7 @@ void TMainFrm::WMHotKey(fw::TMessage& Message) {
         HWND owner = GetForegroundWindow();
         keyboardOwner_ = owner && GetAncestor(owner, GA_ROOT) != Handle() ? owner : nullptr;
     }
-    SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
+    SendMessageW(Handle(), WM_SHOWPANEL, kShowInPlace, 0);
     // Under a modal dialog (About) the bar takes no input.
     if (!Enabled()) return;
     pointerUsed_ = false;

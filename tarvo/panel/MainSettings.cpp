@@ -18,6 +18,7 @@ TParamsData TMainFrm::ParamsData() const {
 
 void TMainFrm::SettingsConfirmed(const TParamsData& Confirmed) {
     static_cast<core::TPanelSettings&>(*this) = Confirmed.Settings;
+    ReadMonitors();  // AllMonitors may have changed
     BtnsPanel->SetOrder(Confirmed.Entries);
     storeKnowledge_.SettingsKnown = true;
     storeKnowledge_.BuildOfSettingsFolder = true;

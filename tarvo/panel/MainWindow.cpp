@@ -63,6 +63,9 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     Timer = new fw::TTimer(this);
     Timer->SetEnabled(false);
     Timer->OnTimer = on(&TMainFrm::TimerTimer);
+    RevealTimer = new fw::TTimer(this);
+    RevealTimer->SetEnabled(false);
+    RevealTimer->OnTimer = on(&TMainFrm::RevealTimerTimer);
 
     BtnsPanel = new TStrip(
         this, {.At = {Panel1, {128, 1, 17, 28}},
@@ -94,6 +97,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
     OnMessage(WM_HOTKEY, [this](fw::TMessage& m) { WMHotKey(m); });
     OnMessage(WM_SHOWPANEL, [this](fw::TMessage& m) { WMShowPanel(m); });
     OnMessage(WM_HIDEPANEL, [this](fw::TMessage& m) { WMHidePanel(m); });
+    OnMessage(WM_DISPLAYCHANGE, [this](fw::TMessage& m) { WMDisplayChange(m); });
     OnMessage(WM_REBUILDBUTTONS, [this](fw::TMessage&) { RequestedBuild(); });
     OnCreate = [this](fw::TObject* s) { FormCreate(s); };
     OnClose = [this](fw::TObject* s, fw::TCloseAction& a) { FormClose(s, a); };
@@ -101,10 +105,12 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
 
 
 void TMainFrm::FormCreate(fw::TObject*) {
-    SetLeft(0);
-    SetWidth(GetSystemMetrics(SM_CXSCREEN));
-    SetTop(-ClientHeight());
+    // Above the primary monitor at its width; the edges for the settings loaded: with none, the
+    // hook keeps to screen row 0.
+    ReadMonitors();
+    PlaceOn(monitors_.front());
     LoadSettings();
+    ReadMonitors();
     ApplyHotKey();
     BuildButtons();
     ModalShown = false;
@@ -146,7 +152,7 @@ void TMainFrm::N1Click(fw::TObject*) {
     // The dialog's hot-key control gets the combination only while no hotkey holds it.
     SuspendHotKey();
     try {
-        SendMessageW(Handle(), WM_SHOWPANEL, 0, 0);
+        SendMessageW(Handle(), WM_SHOWPANEL, kShowInPlace, 0);
         ParamsFrm = new TParamsFrm(this, ParamsData(), [this](const std::wstring& AFolder) {
             PreviewButtons(AFolder);
             return ListedEntries();

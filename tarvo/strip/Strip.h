@@ -84,6 +84,11 @@ public:
     void RemoveEntry(const std::wstring& FileName);
     // The strip placed on the bar for the look.
     void LayOut(const TStripLook& Look);
+    // Whether the chevron stands where the look's room wants it: the strip then needs a new place
+    // at most, else its buttons made anew (Replan).
+    bool PlannedFor(const TStripLook& Look) const;
+    // The entries' buttons made anew for the look's room, in the same order.
+    void Replan(const TStripLook& Look);
     bool HasButtons() const;
     // The strip's pixels at the screen's density.
     const core::TStripMetrics& Metrics() const { return metrics_; }
@@ -129,6 +134,9 @@ private:
     void AddSeparator(int32_t Position);
     void AddButton(TBtndata& Entry);
     void PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look);
+    int32_t ChevronSlotFor(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) const;
+    // The entries' places as SetEntries takes them, the shortcuts counted in the entries' order.
+    std::vector<core::TPlacement> Placements() const;
     void PlaceChevron();
     // A click on an entry: posted, so that it runs once the button's handler is over; within the
     // repeat interval of the entry's last handled click nothing; otherwise a launch if Launch is

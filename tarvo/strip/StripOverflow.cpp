@@ -3,17 +3,47 @@
 #include <algorithm>
 
 #include "core/OrderList.h"
+#include "core/Separator.h"
 #include "core/StripOverflow.h"
 #include "world/ChoiceMenu.h"
 #include "strip/Strip.h"
 #include "world/OutsideWorld.h"
 
-void TStrip::PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) {
+int32_t TStrip::ChevronSlotFor(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) const {
     int32_t lastShortcut = 0;
     for (const core::TPlacement& placement : Placements)
         if (placement.Entry) lastShortcut = std::max(lastShortcut, placement.Position);
     const int room = core::StripRoom(Look.BtnAlign, Look.Room, Look.LeftBtn, metrics_);
-    chevronSlot_ = core::ChevronSlot(lastShortcut, room, metrics_);
+    return core::ChevronSlot(lastShortcut, room, metrics_);
+}
+
+void TStrip::PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) {
+    chevronSlot_ = ChevronSlotFor(Placements, Look);
+}
+
+std::vector<core::TPlacement> TStrip::Placements() const {
+    std::vector<core::TPlacement> placements;
+    std::size_t shortcuts = 0;
+    for (const TBtndata& entry : entries_) {
+        if (entry.Target == core::kSeparatorMarker)
+            placements.push_back({std::nullopt, entry.Order});
+        else
+            placements.push_back({shortcuts++, entry.Order});
+    }
+    std::ranges::sort(placements, {}, &core::TPlacement::Position);
+    return placements;
+}
+
+bool TStrip::PlannedFor(const TStripLook& Look) const {
+    return ChevronSlotFor(Placements(), Look) == chevronSlot_;
+}
+
+void TStrip::Replan(const TStripLook& Look) {
+    const std::vector<core::TPlacement> placements = Placements();
+    std::vector<TBtndata> shortcuts;
+    for (TBtndata& entry : entries_)
+        if (entry.Target != core::kSeparatorMarker) shortcuts.push_back(std::move(entry));
+    SetEntries(std::move(shortcuts), placements, Look);
 }
 
 void TStrip::PlaceChevron() {

@@ -24,6 +24,18 @@ bool MoveToRecycleBin(const std::wstring& Path) {
            GetFileAttributesW(Path.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
+BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM List) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
+    auto& monitors = *reinterpret_cast<std::vector<core::TScreenRect>*>(List);
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        monitors.insert(monitors.begin(), ScreenRectOf(info.rcMonitor));
+    else
+        monitors.push_back(ScreenRectOf(info.rcMonitor));
+    return TRUE;
+}
+
 TOutsideWorld RealWorld() {
     return {
         .InstallHook = [](HWND Wnd, int Height) { return SetHook(Wnd, Height) != 0; },
@@ -36,6 +48,7 @@ TOutsideWorld RealWorld() {
                 GetCursorPos(&at);
                 return at;
             },
+        .ReadMonitors = ListMonitors,
         .SelectFolder = [](const std::wstring& Prompt) { return fw::SelectDirectory(Prompt); },
         .OpenLink = [](HWND Owner, const std::wstring& Link) {
             ShellExecuteW(Owner, L"open", Link.c_str(), L"", L"", SW_SHOW);
@@ -59,6 +72,17 @@ void Replace(F& Field, const F& Replacement) {
 
 }  // namespace
 
+core::TScreenRect ScreenRectOf(const RECT& Rect) {
+    return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
+
+std::vector<core::TScreenRect> ListMonitors() {
+    std::vector<core::TScreenRect> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    if (monitors.empty()) monitors.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    return monitors;
+}
+
 const TOutsideWorld& World() {
     return Current();
 }
@@ -70,6 +94,7 @@ TWorldOverride::TWorldOverride(const TOutsideWorld& Replacements) : previous_(Cu
     Replace(world.RunShellRequest, Replacements.RunShellRequest);
     Replace(world.ReadTickCount, Replacements.ReadTickCount);
     Replace(world.ReadCursorPos, Replacements.ReadCursorPos);
+    Replace(world.ReadMonitors, Replacements.ReadMonitors);
     Replace(world.SelectFolder, Replacements.SelectFolder);
     Replace(world.OpenLink, Replacements.OpenLink);
     Replace(world.ChooseFromMenu, Replacements.ChooseFromMenu);

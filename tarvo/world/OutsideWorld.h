@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Monitors.h"
 #include "world/ChoiceMenu.h"
 #include "framework/Shell.h"
 
@@ -28,6 +29,8 @@ struct TOutsideWorld {
     std::function<uint32_t()> ReadTickCount{};
     // The pointer's screen position.
     std::function<POINT()> ReadCursorPos{};
+    // The monitors' rectangles, the primary first (ListMonitors).
+    std::function<std::vector<core::TScreenRect>()> ReadMonitors{};
     // The shell's folder browser: the chosen folder, or nothing when cancelled.
     std::function<std::optional<std::wstring>(const std::wstring& Prompt)> SelectFolder{};
     // Opens a link (a "mailto:" address) with the shell.
@@ -43,6 +46,11 @@ struct TOutsideWorld {
     // The running program's full path.
     std::function<std::wstring()> ProgramPath{};
 };
+
+// The display monitors as the system lists them, the primary first; the primary screen alone if
+// none is listed.
+std::vector<core::TScreenRect> ListMonitors();
+core::TScreenRect ScreenRectOf(const RECT& Rect);
 
 // The calls in force: those of the innermost live override, the real ones for the rest.
 const TOutsideWorld& World();

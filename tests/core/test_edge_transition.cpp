@@ -34,14 +34,14 @@ TGlobalHandles HookedRecord(int32_t height) {
 }
 
 // "S" for WM_SHOWPANEL, "H" for WM_HIDEPANEL, in sending order.
-std::string Replay(TGlobalHandles& record, const std::vector<Event>& events) {
+std::string Replay(TGlobalHandles& record, const std::vector<Event>& events, edgewatch::TEdgeList* edges = nullptr) {
     std::string sent;
     for (const Event& e : events) {
         if (e.y == kAttach) {
             edgewatch::ResetOnAttach(record);
             continue;
         }
-        TransitionStep(record, e.x, e.y, [&](uint32_t message) {
+        TransitionStep(record, edges, e.x, e.y, [&](uint32_t message) {
             sent += message == WM_SHOWPANEL ? "S" : message == WM_HIDEPANEL ? "H" : "?";
         });
     }
@@ -110,8 +110,8 @@ TEST(EdgeRecord, ShownChangesOnlyAfterTheSendReturns) {
     TGlobalHandles record = HookedRecord(31);
     std::vector<uint8_t> shownDuringSend;
     auto watch = [&](uint32_t) { shownDuringSend.push_back(record.Shown); };
-    TransitionStep(record, 10, 0, watch);
-    TransitionStep(record, 10, 40, watch);
+    TransitionStep(record, nullptr, 10, 0, watch);
+    TransitionStep(record, nullptr, 10, 40, watch);
     EXPECT_EQ(shownDuringSend, (std::vector<uint8_t>{0, 1}));
     EXPECT_EQ(record.Shown, 0);
 }
@@ -120,13 +120,71 @@ TEST(EdgeRecord, ShownChangesOnlyAfterTheSendReturns) {
 TEST(EdgeRecord, ConcurrentArrivalSendsOneShow) {
     TGlobalHandles record = HookedRecord(31);
     std::string sent;
-    TransitionStep(record, 10, 200, [&](uint32_t) { sent += "?"; });
-    TransitionStep(record, 10, 0, [&](uint32_t message) {
+    TransitionStep(record, nullptr, 10, 200, [&](uint32_t) { sent += "?"; });
+    TransitionStep(record, nullptr, 10, 0, [&](uint32_t message) {
         sent += message == WM_SHOWPANEL ? "S" : "H";
-        TransitionStep(record, 90, 0, [&](uint32_t) { sent += "+"; });
+        TransitionStep(record, nullptr, 90, 0, [&](uint32_t) { sent += "+"; });
     });
     EXPECT_EQ(sent, "S");
     EXPECT_EQ(record.Shown, 1);
+}
+
+// The edges the panel publishes: each monitor's top runs with the band of its bar.
+edgewatch::TEdgeList Published(const std::vector<edgewatch::TEdgeSegment>& segments) {
+    edgewatch::TEdgeList list{};
+    list.Version = edgewatch::kEdgeListVersion;
+    list.Count = static_cast<uint32_t>(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i) list.Segments[i] = segments[i];
+    return list;
+}
+
+struct EdgesCase {
+    const char* name;
+    std::vector<edgewatch::TEdgeSegment> segments;
+    std::vector<Event> events;
+    const char* sent;
+};
+
+// 1024x768 primary with 800x600 at its right, or the 800x600 above it at x 112.
+const std::vector<edgewatch::TEdgeSegment> kSideBySide{{0, 0, 1024, 31}, {0, 1024, 1824, 31}};
+const std::vector<edgewatch::TEdgeSegment> kAboveAt112{{0, 0, 112, 31}, {0, 912, 1024, 31}, {-600, 112, 912, -569}};
+
+const EdgesCase kEdgesCases[] = {
+    {"EachMonitorsTopRowArrives", kSideBySide, {{500, 300}, {500, 0}, {500, 300}, {1500, 300}, {1500, 0}}, "SHS"},
+    {"AlongTheTopRowOntoAnotherMonitorArrivesThere", kSideBySide, {{1000, 0}, {1010, 0}, {1100, 0}, {1200, 0}}, "SS"},
+    {"RowZeroUnderTheMonitorAboveIsNoEdge", kAboveAt112, {{500, 300}, {500, 0}, {500, -1}}, ""},
+    {"TheMonitorAboveArrivesAndDepartsBelowItsBand", kAboveAt112,
+     {{500, -300}, {500, -600}, {500, -569}, {500, -568}, {500, -500}}, "SH"},
+    {"TheBandIsTheLastArrivalsEdge", kAboveAt112, {{500, -600}, {50, 0}, {50, 20}, {50, 32}}, "SSH"},
+    {"AnEmptyListBringsNothing", {}, {{10, 300}, {10, 0}, {10, 40}}, ""},
+};
+
+void PrintTo(const EdgesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PublishedEdges : public testing::TestWithParam<EdgesCase> {};
+
+TEST_P(PublishedEdges, SendAsExpected) {
+    const EdgesCase& c = GetParam();
+    TGlobalHandles record = HookedRecord(31);
+    edgewatch::TEdgeList edges = Published(c.segments);
+    EXPECT_EQ(Replay(record, c.events, &edges), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeRecord, PublishedEdges, testing::ValuesIn(kEdgesCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A mapping the panel has not written yet, and a count beyond the list's room.
+TEST(EdgeRecord, AnUnwrittenListKeepsRowZeroAndACountIsBounded) {
+    TGlobalHandles record = HookedRecord(31);
+    edgewatch::TEdgeList fresh{};
+    EXPECT_EQ(Replay(record, {{600, 300}, {600, 0}, {600, 40}}, &fresh), "SH");
+
+    edgewatch::TEdgeList wild = Published({});
+    wild.Count = UINT32_MAX;
+    wild.Segments[edgewatch::kMaxEdges - 1] = {0, 0, 100, 31};
+    EXPECT_EQ(Replay(record, {{50, 300}, {50, 0}, {500, 0}}, &wild), "S");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(SettingsTable, LoadReadsInTheStoredOrder) {
     const std::vector<std::wstring> expected{
         L"Animated", L"AnimateSpeed", L"HintDelay", L"LnkDir",        L"FlatBtns", L"DescHint",
         L"HintBtn",  L"AutoStart",    L"AutoHide",  L"AutoHideDelay", L"BtnAlign", L"LeftBtn",
-        L"HotKey",   L"KeepUnderPointer"};
+        L"HotKey",   L"AllMonitors",  L"NotOverFullScreen", L"RevealDelay", L"KeepUnderPointer"};
     EXPECT_EQ(Names(core::LoadOrder()), expected);
 }
 
@@ -26,12 +26,12 @@ TEST(SettingsTable, SaveWritesAutoHideBeforeAutoStart) {
     const std::vector<std::wstring> expected{
         L"Animated", L"AnimateSpeed", L"HintDelay", L"LnkDir",        L"FlatBtns", L"DescHint",
         L"HintBtn",  L"AutoHide",     L"AutoStart", L"AutoHideDelay", L"BtnAlign", L"LeftBtn",
-        L"HotKey",   L"KeepUnderPointer"};
+        L"HotKey",   L"AllMonitors",  L"NotOverFullScreen", L"RevealDelay", L"KeepUnderPointer"};
     EXPECT_EQ(Names(core::SaveOrder()), expected);
 }
 
 TEST(SettingsTable, ResetGivesEveryDefault) {
-    core::TPanelSettings settings{true, false, true, true, false, false, 1, 2, 3, 4, 5, L"C:\\x", 6, false};
+    core::TPanelSettings settings{true, false, true, true, false, false, 1, 2, 3, 4, 5, L"C:\\x", 6, false, false, 7, false};
     core::ResetSettings(settings);
     EXPECT_TRUE(settings.Animated);
     EXPECT_TRUE(settings.FlatBtns);
@@ -46,6 +46,9 @@ TEST(SettingsTable, ResetGivesEveryDefault) {
     EXPECT_EQ(settings.LeftBtn, 0);
     EXPECT_EQ(settings.LnkDir, L"");
     EXPECT_EQ(settings.HotKey, 0x064C);  // Ctrl+Alt+L
+    EXPECT_TRUE(settings.AllMonitors);
+    EXPECT_TRUE(settings.NotOverFullScreen);
+    EXPECT_EQ(settings.RevealDelay, 0);
     EXPECT_TRUE(settings.KeepUnderPointer);
 }
 

@@ -10,7 +10,7 @@ about_gone() { ! probe_ok -c TAboutFrm visible "$CAPTION"; }
 texts() { probe -c TAboutFrm windows | sed -n 's/^  child .* text=//p'; }
 
 start_panel
-probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 click 700 15 3
 require "the menu opens on the bar" wait_for 5 menu_open
 choose_menu_item 3

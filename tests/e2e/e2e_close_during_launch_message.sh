@@ -23,7 +23,7 @@ expect_eq "the stored order to begin with" \
     "$(printf '%s\n' "1=$recorder" "2=<Разделитель>" "3=$probe_exe")" "$before"
 
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 # Slot 1 holds One, the first of the stored order. It is deleted while its button is held: the
 # bar follows its folder, but not under a held button.
 xdotool mousemove $(($(slot_x 1) + 11)) $((BUTTON_Y + 11)) mousedown 1

@@ -12,7 +12,7 @@ set_setting AutoHide 0
 before=$(stored_order)
 
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 click 700 15 3
 require "the menu opens on the bar" wait_for 5 menu_open
 check "WM_CLOSE is posted to the panel" probe_ok -c TMainFrm close LumioPanel

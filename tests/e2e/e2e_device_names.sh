@@ -22,7 +22,7 @@ slot_colour() {
     color_at "$shot" $(($(slot_x "$1") + 3 + 8)) $((BUTTON_Y + 3 + 8))
 }
 shows() { [[ $(slot_colour "$1" "$3") == "$2" ]]; }
-answers() { probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL; }
+answers() { probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0; }
 
 start_panel
 require "the bar answers with the devices' names in its folder" answers

@@ -77,7 +77,7 @@ expect_eq "the plain file's shortcut is second in the stored order" "$SRC_WIN\\N
 # shows_new_order: the bar, brought in afresh (it hides by itself), shows red, blue, the plain
 # file's shortcut and green.
 shows_new_order() {
-    probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL || return 1
+    probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 || return 1
     shot=$(screenshot after-drop) || return 1
     [[ "$(glyph_at "$shot" 1) $(glyph_at "$shot" 2) $(glyph_at "$shot" 4)" == "255,0,0 0,0,255 0,160,0" ]]
 }

@@ -15,7 +15,7 @@ expect_eq "a second copy exits with code 0 within seconds" 0 "$EXIT_CODE"
 expect_eq "it leaves no panel window" 1 "$(window_count TMainFrm LumioPanel)"
 expect_eq "it leaves no application window" 1 "$(window_count TApplication "Lumio Panel")"
 expect_eq "the first copy keeps its window" "$first_window" "$(probe -c TMainFrm find LumioPanel)"
-check "the first copy still answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+check "the first copy still answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 
 PANEL_PID=$first_pid
 require "the first copy is killed" kill_panel

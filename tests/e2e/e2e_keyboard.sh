@@ -44,7 +44,7 @@ check "Esc hides the bar" wait_for 10 bar_hidden
 check "and gives the keyboard back" wait_for 5 foreground_is "$before"
 
 # The slot that the keys opened is the third: a click on the third slot starts the same.
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 click "$(($(slot_x 3) + 11))" "$((BUTTON_Y + 11))"
 check "a click on the third slot starts a shortcut" wait_for 10 starts_are 2
 mapfile -t started < <(tr -d '\r' <"$RECORD")

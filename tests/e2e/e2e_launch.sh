@@ -13,7 +13,7 @@ slot_middle() { echo "$(($(slot_x "$1") + 11)) $((BUTTON_Y + 11))"; }
 bar_top() { probe -c TMainFrm geom LumioPanel | cut -d' ' -f2; }
 
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 # The listing order is the file system's: find which shortcut each slot holds by clicking.
 read -r x y <<<"$(slot_middle 1)"
 click "$x" "$y"
@@ -48,7 +48,7 @@ for name in One Two Three; do
     case $name in One) arg=one ;; Two) arg=second ;; Three) arg=third ;; esac
     grep -q "started $arg" "$RECORD" || third=$name
 done
-require "the bar is in view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar is in view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 sleep 0.6
 # Deleted while its button is held: the bar follows its folder, but not under a held button.
 xdotool mousemove "$x" "$y" mousedown 1

@@ -26,7 +26,7 @@ recorded() { tr -d '\r' <"$1" 2>/dev/null | sed -n 's/^folder //p'; }
 both_recorded() { [[ -s $none_record && -s $own_record ]]; }
 
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 for slot in 1 2; do
     click "$(($(slot_x "$slot") + 11))" "$((BUTTON_Y + 11))"
     sleep 0.6   # past the repeat interval

@@ -31,7 +31,7 @@ slot_colour() {
 shows() { [[ $(slot_colour "$1" "$3") == "$2" ]]; }
 
 start_panel
-probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null
+probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null
 first_two() { shows 1 0,160,0 start && shows 2 255,0,0 start; }
 require "the bar shows green, red" wait_for 10 first_two
 

@@ -22,7 +22,7 @@ chevron_x=$(($(slot_x 38) + 11))
 chevron_y=$((BUTTON_Y + 11))
 
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 shot=$(screenshot bar)
 note "screenshot: $shot"
 expect_eq "the 37th slot holds a shortcut" 255,0,0 "$(color_at "$shot" $(($(slot_x 37) + 3 + 8)) $((BUTTON_Y + 3 + 8)))"

@@ -21,7 +21,7 @@ set_setting Animated 1
 set_setting AnimateSpeed 1
 set_setting AutoHide 0
 start_panel
-require "the bar slides into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar slides into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 in_view() { probe_has "^-?[0-9]+ 0 " -c TMainFrm geom LumioPanel; }
 check "the bar is in view" wait_for 5 in_view
 check "the planted library is not loaded" test ! -e "$mark"

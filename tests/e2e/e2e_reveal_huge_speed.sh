@@ -11,7 +11,7 @@ top_edge() { probe -c TMainFrm geom LumioPanel | awk '{print $2}'; }
 
 start_panel
 started=$(date +%s%N)
-check "the show request is answered" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+check "the show request is answered" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 took=$((($(date +%s%N) - started) / 1000000))
 note "the slide in took $took ms"
 expect_eq "the bar arrives" 0 "$(top_edge)"

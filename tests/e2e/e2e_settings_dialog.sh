@@ -26,7 +26,7 @@ use_link_folder
 store_order 'C:\windows\notepad.exe' 'C:\windows\regedit.exe'
 
 open_settings() {
-    probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+    probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
     click 60 15 3          # on the title: the menu without "Свойства"
     wait_for 5 menu_open || return 1
     choose_menu_item 1

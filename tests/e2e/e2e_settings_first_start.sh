@@ -13,7 +13,7 @@ reg_query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 has_line() { grep -Eq -- "$1" <<<"$2" || { note "no line like '$1' in:"; note "$2"; return 1; }; }
 
 end_by_menu() {
-    probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
+    probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null || return 1
     click 1000 15 3                          # right click on the bar, clear of the title
     wait_for 10 menu_open || { note "no popup menu opened"; return 1; }
     choose_menu_item 4                       # Настройка, Перестроить..., О программе..., Выход
@@ -32,12 +32,14 @@ for value in "Animated REG_DWORD 0x1" "FlatBtns REG_DWORD 0x1" "HintBtn REG_DWOR
              "DescHint REG_DWORD 0x0" "AutoStart REG_DWORD 0x1" "AutoHide REG_DWORD 0x1" \
              "AnimateSpeed REG_DWORD 0x8" "HintDelay REG_DWORD 0x64" \
              "AutoHideDelay REG_DWORD 0x7d0" "BtnAlign REG_DWORD 0x0" "LeftBtn REG_DWORD 0x0" \
-             "LnkDir REG_SZ" "HotKey REG_DWORD 0x64c" "KeepUnderPointer REG_DWORD 0x1"; do
+             "LnkDir REG_SZ" "HotKey REG_DWORD 0x64c" "AllMonitors REG_DWORD 0x1" \
+             "NotOverFullScreen REG_DWORD 0x1" "RevealDelay REG_DWORD 0x0" \
+             "KeepUnderPointer REG_DWORD 0x1"; do
     read -r name type data <<<"$value"
     check "the settings key holds $value" \
         has_line "^ +$name +$type +${data:-}\$" "$settings"
 done
-expect_eq "it holds nothing else" 14 "$(grep -Ec '^ +[A-Za-z]+ +REG_' <<<"$settings")"
+expect_eq "it holds nothing else" 17 "$(grep -Ec '^ +[A-Za-z]+ +REG_' <<<"$settings")"
 check "the \"Buttons\" subkey exists" has_line '\\Buttons$' "$(reg_query "$SETTINGS_KEY" /s)"
 
 program=$(winepath -w "$LUMIO_BIN/tarvo.exe" 2>/dev/null)

@@ -24,7 +24,7 @@ check "its text is exactly \"$MESSAGE\"" grep -Fxq -- "$MESSAGE" <<<"$texts"
 check "the box is dismissed with OK" probe_ok -c '#32770' click-button "$TITLE" OK
 
 check "the bar is there" wait_for 30 panel_window
-check "the bar answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+check "the bar answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 expect_eq "it comes into view" "0 0 1024 31 1024 31" "$(probe -c TMainFrm geom LumioPanel)"
 
 check "a close ends the panel" stop_panel

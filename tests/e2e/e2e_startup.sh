@@ -4,7 +4,7 @@
 source "$LUMIO_E2E_LIB"
 
 end_by_menu() {
-    probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
+    probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null || return 1
     click 1000 15 3                          # right click on the bar, clear of the title
     wait_for 10 menu_open || { note "no popup menu opened"; return 1; }
     note "screenshot of the menu: $(screenshot menu)"   # its captions cannot be read under Wine

@@ -19,7 +19,7 @@ require "the error box comes up" wait_for 30 error_box_up
 check "the box is dismissed with OK" probe_ok -c '#32770' click-button "$TITLE" OK
 require "the bar is there" wait_for 30 panel_window
 
-check "the bar answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+check "the bar answers" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 expect_eq "it comes into view" "0 0 1024 31 1024 31" "$(probe -c TMainFrm geom LumioPanel)"
 check "the application window is hidden: no taskbar button" app_window_hidden
 

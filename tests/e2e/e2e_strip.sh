@@ -19,7 +19,7 @@ painted() {
 
 # shot_in_view NAME: the bar in view, once every button has painted its glyph.
 shot_in_view() {
-    probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null || return 1
+    probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null || return 1
     wait_for 10 painted "$1"
 }
 

@@ -24,7 +24,7 @@ set_setting AutoHide 0
 wine reg add "$DPI_KEY" /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
 
 start_panel
-probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 windows=$(probe -c TMainFrm windows)
 rects=$(sed -nE 's/^ +child [^ ]+ class=(TPanel|TSpeedButton) .* rect=([^ ]+) .*/\1 \2/p' <<<"$windows" | xargs)
 # The buttons are windowless: their places show in the pixels below.

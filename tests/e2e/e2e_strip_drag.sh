@@ -25,7 +25,7 @@ drag_from_first_to() {
 }
 
 start_panel
-probe -c TMainFrm send LumioPanel WM_SHOWPANEL >/dev/null
+probe -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0 >/dev/null
 require "the bar shows red, green, blue" wait_for 10 order_is start 255,0,0 0,160,0 0,0,255
 
 drag_from_first_to $(($(slot_x 3) + 18))

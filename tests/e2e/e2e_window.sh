@@ -22,7 +22,7 @@ check "the application window owns the bar" \
 check "the bar carries the title \"Lumio Panel\"" \
     probe_has "class=[^ ]+ visible=1 .* text=Lumio Panel$" -c TMainFrm windows
 
-check "WM_SHOWPANEL is handled" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+check "WM_SHOWPANEL is handled" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 expect_eq "in view: at (0,0), 1024x31" "0 0 1024 31 1024 31" "$(probe -c TMainFrm geom LumioPanel)"
 
 # The bar as a user sees it: a raised bevel around the full width, and the title in navy

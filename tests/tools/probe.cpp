@@ -194,6 +194,7 @@ constexpr MessageName kMessages[] = {
     {L"WM_ACTIVATEAPP", WM_ACTIVATEAPP},
     {L"WM_SHOWPANEL", edgewatch::WM_SHOWPANEL},
     {L"WM_HIDEPANEL", edgewatch::WM_HIDEPANEL},
+    {L"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE},
 };
 
 UINT MessageId(const std::wstring& text)
@@ -520,6 +521,23 @@ int CmdScreen(const Context&)
     return kDone;
 }
 
+BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+    const RECT& r = info.rcMonitor;
+    Print(std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) + L" " +
+          std::to_wstring(r.bottom) + ((info.dwFlags & MONITORINFOF_PRIMARY) ? L" primary" : L""));
+    return TRUE;
+}
+
+int CmdMonitors(const Context&)
+{
+    EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, 0);
+    return kDone;
+}
+
 struct Command {
     const wchar_t* name;
     const wchar_t* args;
@@ -548,6 +566,7 @@ constexpr Command kCommands[] = {
     {L"menu", L"", L"open popup menus", 0, 0, CmdMenu},
     {L"foreground", L"", L"the foreground window", 0, 0, CmdForeground},
     {L"screen", L"", L"primary screen width and height", 0, 0, CmdScreen},
+    {L"monitors", L"", L"each monitor: left top right bottom [primary]", 0, 0, CmdMonitors},
 };
 
 void PrintUsage()

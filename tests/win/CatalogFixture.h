@@ -49,11 +49,11 @@ protected:
         folder = std::wstring(temp) + L"lumio-catalog-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                  std::to_wstring(GetTickCount());
         ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-        world.emplace(TOutsideWorld{
-            .InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
-            .ResolveShortcut = [this](fw::TShellLinkReader& Link,
-                                      const std::wstring& Path) { return resolve ? resolve(Link, Path) : Link.Resolve(); },
-        });
+        TOutsideWorld catalogWorld = PanelWorld();
+        catalogWorld.ResolveShortcut = [this](fw::TShellLinkReader& Link, const std::wstring& Path) {
+            return resolve ? resolve(Link, Path) : Link.Resolve();
+        };
+        world.emplace(catalogWorld);
     }
 
     void TearDown() override {

@@ -30,9 +30,16 @@ protected:
         ForgetStoredState();
         app.Initialize();
         app.SetTitle(L"Lumio Panel");
-        world.emplace(TOutsideWorld{.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); }});
+        world.emplace(PanelWorld());
         app.CreateForm(MainFrm);
         form = MainFrm;
+    }
+
+    // The hook installation noted, the pointer and the monitors as the case sets them.
+    TOutsideWorld PanelWorld() {
+        return {.InstallHook = [this](HWND Wnd, int Height) { return RecordHook(Wnd, Height); },
+                .ReadCursorPos = [this] { return PointerForPanel(); },
+                .ReadMonitors = [this] { return monitors; }};
     }
 
     // The hook installation that the panel gets: noted, and answered with hookResult.
@@ -54,12 +61,30 @@ protected:
         }
     }
 
-    void Send(UINT Msg) { SendMessageW(form->Handle(), Msg, 0, 0); }
+    // WM_SHOWPANEL as the hook sends it: with the pointer at the top edge while it is handled.
+    void Send(UINT Msg) {
+        hookShow_ = Msg == WM_SHOWPANEL;
+        SendMessageW(form->Handle(), Msg, 0, 0);
+        hookShow_ = false;
+    }
+
+    POINT PointerForPanel() const {
+        if (pointer) return *pointer;
+        POINT at{512, 0};
+        if (!hookShow_) GetCursorPos(&at);
+        return at;
+    }
 
     // The outside world of the forms the case makes; it outlives them.
     std::optional<TWorldOverride> world;
     fw::TApplication app;
     TMainFrm* form = nullptr;
     std::vector<HookCall> hookCalls;
+    // Where the pointer is for the panel, once a case sets it; until then where it is, and at the
+    // top edge during the fixture's WM_SHOWPANEL.
+    std::optional<POINT> pointer;
+    bool hookShow_ = false;
+    // The monitors the panel finds, the primary first.
+    std::vector<core::TScreenRect> monitors{{0, 0, 1024, 768}};
     bool hookResult = true;
 };

@@ -193,16 +193,15 @@ TEST_F(DropTest, WithoutAFolderToWriteToTheDropIsRefusedWithAMessageAndNothingIs
 TEST_F(DropTest, ADragOverTheBarHoldsItInViewAndItsEndLetsItGo) {
     StoreSetting(L"AutoHide", DWORD{0});
     StoreSetting(L"Animated", DWORD{0});
-    POINT pointer{600, 15};
-    TWorldOverride at(TOutsideWorld{.ReadCursorPos = [&] { return pointer; }});
     StartAndShow();
     ASSERT_EQ(form->Top(), 0);
+    pointer = {600, 15};
     const std::wstring tool = SourceFile(L"Tool.exe");
     fw::ComPtr<IDataObject> data;
     ShellDataObject({tool}, data);
     IDropTarget* target = form->BtnsPanel->DropTarget();
     DWORD effect = DROPEFFECT_COPY;
-    target->DragEnter(data.get(), MK_LBUTTON, POINTL{pointer.x, pointer.y}, &effect);
+    target->DragEnter(data.get(), MK_LBUTTON, POINTL{pointer->x, pointer->y}, &effect);
     Send(WM_HIDEPANEL);  // as the edge hook sends it when the pointer goes below the bar
     EXPECT_EQ(form->Top(), 0) << "held in view under the drag";
     pointer = {600, 300};

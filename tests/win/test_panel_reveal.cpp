@@ -94,24 +94,25 @@ TEST_F(RevealTest, TheAutoHideDelayHidesTheBarByItself) {
 // With KeepUnderPointer the delay's hide waits while the pointer is on the bar and comes once
 // the pointer is off it; without, it comes at the delay wherever the pointer is.
 TEST_F(RevealTest, TheAutoHideWaitsForThePointerOnTheBarUnlessKeepUnderPointerIsOff) {
-    POINT pointer{400, 10};
-    TWorldOverride pointerAt(TOutsideWorld{.ReadCursorPos = [&] { return pointer; }});
     form->Animated = false;
     form->AutoHideDelay = 300;
     ASSERT_TRUE(form->KeepUnderPointer) << "the default";
+    pointer = POINT{400, 0};
     Send(WM_SHOWPANEL);
+    pointer = POINT{400, 10};
     EXPECT_FALSE(Pump([&] { return form->Top() != 0; }, 1200)) << "the pointer on the bar keeps it in view";
     EXPECT_TRUE(form->Timer->Running());
-    pointer = {400, 300};
+    pointer = POINT{400, 300};
     const DWORD off = GetTickCount();
     ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 2000));
     EXPECT_LT(GetTickCount() - off, 300u) << "it goes soon after the pointer is off it";
     EXPECT_FALSE(form->Timer->Enabled());
 
     form->KeepUnderPointer = false;
-    pointer = {400, 10};
+    pointer = POINT{400, 0};
     const DWORD start = GetTickCount();
     Send(WM_SHOWPANEL);
+    pointer = POINT{400, 10};
     ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 2000)) << "it goes with the pointer on it";
     EXPECT_GE(GetTickCount() - start, 270u);
 }

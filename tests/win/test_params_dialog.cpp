@@ -99,6 +99,10 @@ TEST_F(ParamsTest, ShowsEverySettingAndOkWritesItBackUnchanged) {
     stored.BtnAlign = 3;
     stored.LeftBtn = 40;
     stored.LnkDir = L"C:\\Links\\";
+    stored.AllMonitors = false;       // unchecked at design: shown
+    stored.NotOverFullScreen = true;  // false after the reset below: written
+    stored.RevealDelay = 300;
+    stored.KeepUnderPointer = false;
     static_cast<core::TPanelSettings&>(*form) = stored;
 
     TParamsFrm* dialog = OpenDialog();
@@ -114,6 +118,10 @@ TEST_F(ParamsTest, ShowsEverySettingAndOkWritesItBackUnchanged) {
     EXPECT_EQ(dialog->BtnAlignCb->ItemIndex(), 3);
     EXPECT_EQ(dialog->LeftBtnSe->Value(), 40);
     EXPECT_EQ(dialog->CatalogEd->Text(), L"C:\\Links\\");
+    EXPECT_FALSE(dialog->AllMonitorsCb->Checked());
+    EXPECT_TRUE(dialog->NotOverFullScreenCb->Checked());
+    EXPECT_EQ(dialog->RevealDelaySe->Value(), 300);
+    EXPECT_FALSE(dialog->KeepUnderPointerCb->Checked());
 
     static_cast<core::TPanelSettings&>(*form) = core::TPanelSettings{};
     Confirm(dialog);
@@ -130,6 +138,36 @@ TEST_F(ParamsTest, ShowsEverySettingAndOkWritesItBackUnchanged) {
     EXPECT_EQ(written.BtnAlign, stored.BtnAlign);
     EXPECT_EQ(written.LeftBtn, stored.LeftBtn);
     EXPECT_EQ(written.LnkDir, stored.LnkDir);
+    EXPECT_EQ(written.AllMonitors, stored.AllMonitors);
+    EXPECT_EQ(written.NotOverFullScreen, stored.NotOverFullScreen);
+    EXPECT_EQ(written.RevealDelay, stored.RevealDelay);
+    EXPECT_EQ(written.KeepUnderPointer, stored.KeepUnderPointer);
+}
+
+// The page grows downwards for the later settings: each row below "Автозапуск…" and the one
+// before it, within the page, the captions whole; OK and Cancel below the pages.
+TEST_F(ParamsTest, TheLaterSettingsSitBelowAutostartWithinTheGrownPage) {
+    StartPanel();
+    TParamsFrm* dialog = OpenDialog();
+    RECT page;
+    GetClientRect(dialog->CommonTs->Handle(), &page);
+    int bottom = dialog->AutoStartCb->Bounds().Top + dialog->AutoStartCb->Bounds().Height;
+    for (fw::TWinControl* row : {static_cast<fw::TWinControl*>(dialog->AllMonitorsCb),
+                                 static_cast<fw::TWinControl*>(dialog->NotOverFullScreenCb),
+                                 static_cast<fw::TWinControl*>(dialog->RevealDelaySe),
+                                 static_cast<fw::TWinControl*>(dialog->KeepUnderPointerCb)}) {
+        const fw::TRectI r = row->Bounds();
+        EXPECT_GE(r.Top, bottom) << "below the row above it";
+        EXPECT_LE(r.Top + r.Height, page.bottom) << "within the page";
+        EXPECT_LE(r.Left + r.Width, page.right) << "within the page";
+        bottom = r.Top + r.Height;
+    }
+    const fw::TRectI label = dialog->StaticText7->Bounds(), spin = dialog->RevealDelaySe->Bounds();
+    EXPECT_LE(label.Left + label.Width, spin.Left) << "the delay's label left of its box";
+    const fw::TRectI pages = dialog->PageControl1->Bounds();
+    EXPECT_GE(dialog->OkBtn->Bounds().Top, pages.Top + pages.Height);
+    EXPECT_EQ(dialog->OkBtn->Bounds().Top, dialog->CancelBtn->Bounds().Top);
+    EXPECT_LE(dialog->OkBtn->Bounds().Top + dialog->OkBtn->Bounds().Height, dialog->ClientHeight());
 }
 
 TEST_F(ParamsTest, ValuesOutsideAControlsRangeShowClampedAndAreWrittenSo) {

@@ -213,7 +213,8 @@ private:
 
 // What a load gives with nothing stored.
 inline const core::TPanelSettings kDefaults{true, true, false, false, true, true,
-                                            8,    100,  2000,  0,     0,    L"",  0x064C, true};
+                                            8,    100,  2000,  0,     0,    L"",  0x064C,
+                                            true, true, 0,     true};
 
 // Every field, for comparisons that name what differs.
 inline std::wstring Describe(const core::TPanelSettings& s) {
@@ -224,7 +225,9 @@ inline std::wstring Describe(const core::TPanelSettings& s) {
            L" HintDelay=" + std::to_wstring(s.HintDelay) + L" AutoHideDelay=" +
            std::to_wstring(s.AutoHideDelay) + L" BtnAlign=" + std::to_wstring(s.BtnAlign) +
            L" LeftBtn=" + std::to_wstring(s.LeftBtn) + L" LnkDir=" + s.LnkDir +
-           L" HotKey=" + std::to_wstring(s.HotKey) + L" KeepUnderPointer=" + std::to_wstring(s.KeepUnderPointer);
+           L" HotKey=" + std::to_wstring(s.HotKey) + L" AllMonitors=" + std::to_wstring(s.AllMonitors) +
+           L" NotOverFullScreen=" + std::to_wstring(s.NotOverFullScreen) + L" RevealDelay=" +
+           std::to_wstring(s.RevealDelay) + L" KeepUnderPointer=" + std::to_wstring(s.KeepUnderPointer);
 }
 
 }  // namespace settings_test

@@ -43,6 +43,9 @@ protected:
         StoreNumber(L"LeftBtn", 40);
         StoreText(L"LnkDir", L"C:\\Ярлыки");
         StoreNumber(L"HotKey", 0x0370);
+        StoreNumber(L"AllMonitors", 0);
+        StoreNumber(L"NotOverFullScreen", 0);
+        StoreNumber(L"RevealDelay", 300);
         StoreNumber(L"KeepUnderPointer", 0);
     }
 };
@@ -81,7 +84,8 @@ TEST_F(SettingsLoad, StoredValuesOverlayTheDefaults) {
          [](auto& s) { s.LnkDir = L"%USERPROFILE%\\Links"; }},
         {"every value", [&] { StoreAllChanged(); },
          [](auto& s) {
-             s = {false, false, true, true, false, false, 12, 300, 500, 4, 40, L"C:\\Ярлыки", 0x0370, false};
+             s = {false, false, true, true, false, false, 12,   300,   500,
+                  4,     40,    L"C:\\Ярлыки", 0x0370, false, false, 300, false};
          }},
     };
     for (const Case& c : cases) {
@@ -171,16 +175,16 @@ TEST_F(SettingsLoad, WrongTypeStopsAtThatValue) {
         {"number as long string",
          [&] { StoreText(L"AnimateSpeed", L"fast"); },
          L"Failed to get data for 'AnimateSpeed'",
-         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L"", 0x064C, true}},
+         {false, true, false, false, true, true, 8, 100, 2000, 0, 0, L"", 0x064C, true, true, 0, true}},
         {"number as short string", [&] { StoreText(L"HintDelay", L"1"); },
          L"Invalid data type for 'HintDelay'",
-         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L"", 0x064C, true}},
+         {false, true, false, false, true, true, 12, 100, 2000, 0, 0, L"", 0x064C, true, true, 0, true}},
         {"string as number", [&] { StoreNumber(L"LnkDir", 1); },
          L"Invalid data type for 'LnkDir'", firstThree},
         {"last value: BtnAlign not clamped, Run value not asked",
          [&] { StoreText(L"LeftBtn", L"forty"); },
          L"Failed to get data for 'LeftBtn'",
-         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки", 0x064C, true}},
+         {false, false, true, true, false, false, 12, 300, 500, 7, 0, L"C:\\Ярлыки", 0x064C, true, true, 0, true}},
     };
     for (const Case& c : cases) {
         Fresh();

@@ -20,7 +20,8 @@ using settings_test::RawValue;
 using settings_test::SetRaw;
 
 const core::TPanelSettings kChanged{false, false, true, true, true, false,
-                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки", 0x0370, false};
+                                    12,    300,   500,  3,    40,   L"C:\\Ярлыки", 0x0370,
+                                    false, false, 300,  false};
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     std::ranges::sort(names);
@@ -114,6 +115,9 @@ TEST_F(SettingsSave, WritesEveryValueUnderItsNameWithItsType) {
         {L"LeftBtn", {REG_DWORD, Bytes(DWORD{40})}},
         {L"LnkDir", {REG_SZ, Bytes(std::wstring(L"C:\\Ярлыки"))}},
         {L"HotKey", {REG_DWORD, Bytes(DWORD{0x0370})}},
+        {L"AllMonitors", {REG_DWORD, Bytes(DWORD{0})}},
+        {L"NotOverFullScreen", {REG_DWORD, Bytes(DWORD{0})}},
+        {L"RevealDelay", {REG_DWORD, Bytes(DWORD{300})}},
         {L"KeepUnderPointer", {REG_DWORD, Bytes(DWORD{0})}},
     };
     std::vector<std::wstring> names;

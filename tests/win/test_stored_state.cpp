@@ -111,7 +111,8 @@ public:
         for (const auto& [name, number] : std::vector<std::pair<const wchar_t*, DWORD>>{
                  {L"Animated", 1}, {L"FlatBtns", 0}, {L"HintBtn", 1}, {L"DescHint", 1}, {L"AutoStart", 0},
                  {L"AutoHide", 0}, {L"AnimateSpeed", 3}, {L"HintDelay", 400}, {L"AutoHideDelay", 900},
-                 {L"BtnAlign", 1}, {L"LeftBtn", 12}, {L"HotKey", 0x0370}, {L"KeepUnderPointer", 0}})
+                 {L"BtnAlign", 1}, {L"LeftBtn", 12}, {L"HotKey", 0x0370}, {L"AllMonitors", 1},
+                 {L"NotOverFullScreen", 1}, {L"RevealDelay", 0}, {L"KeepUnderPointer", 0}})
             StoreSetting(name, number);
         StoreSetting(L"LnkDir", folder);
         StoreOrder({{L"1", kNotepad}, {L"2", kSep}, {L"3", kRegedit}});

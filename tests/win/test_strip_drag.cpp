@@ -179,7 +179,7 @@ TEST_F(StripDragTest, AfterADragTheBarHidesAndTheStripsEscStillCancelsTheNextOne
     SetForegroundWindow(form->Handle());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+        SendMessageW(form->Handle(), WM_SHOWPANEL, kShowInPlace, 0);
         ASSERT_EQ(form->Top(), 0);
         PressMoveRelease({{11, 15}, {30, 15}, {2 * 23 + 17, 15}});
         EXPECT_FALSE(form->BtnsPanel->KeyboardHeld()) << "a drag takes no keyboard hold";
