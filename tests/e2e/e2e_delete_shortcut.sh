@@ -40,7 +40,7 @@ shows() {
 expect_eq "the Recycle Bin is empty to begin with" "" "$(recycle_bin)"
 before=$(stored_order)
 start_panel
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 require "it shows red, a separator, green and blue" wait_for 10 shows before 255,0,0 - 0,160,0 0,0,255
 
 require "the question comes for Green" ask_to_delete 3

@@ -17,14 +17,14 @@ set_setting AnimateSpeed 20   # a slide of 32 steps in 640 ms
 MID=-12
 VISIBLE=$((31 + MID))
 
-# grab_during NAME MESSAGE: copies the screen when the bar passes MID in the slide that MESSAGE
-# starts; $shot is the copy as a PNG.
+# grab_during NAME MESSAGE [WPARAM LPARAM]: copies the screen when the bar passes MID in the slide
+# that MESSAGE starts; $shot is the copy as a PNG.
 grab_during() {
     local bmp="$E2E_TMP/$1.bmp" out="$E2E_TMP/$1.txt"
     probe -c TMainFrm grab LumioPanel "$MID" "$(winepath -w "$bmp" | tr -d '\r')" >"$out" &
     local grabber=$!
     wait_for 10 grep -qs waiting "$out" || return 1
-    probe -c TMainFrm send LumioPanel "$2" >/dev/null &
+    probe -c TMainFrm send LumioPanel "${@:2}" >/dev/null &
     local sender=$!
     wait "$grabber" || return 1
     wait "$sender" || true
@@ -52,11 +52,11 @@ start_panel
 top_is() { [[ $(probe -c TMainFrm geom LumioPanel | awk '{print $2}') == "$1" ]]; }
 require "the bar waits above the screen" wait_for 20 top_is -31
 
-require "a copy is taken in the middle of the first slide in" grab_during slide-in WM_SHOWPANEL
+require "a copy is taken in the middle of the first slide in" grab_during slide-in WM_SHOWPANEL 1 0
 shows_content "sliding in"
 require "the bar is in view" wait_for 5 top_is 0
 require "a copy is taken in the middle of the slide out" grab_during slide-out WM_HIDEPANEL
 shows_content "sliding out"
 require "the bar is out of view" wait_for 5 top_is -31
-require "a copy is taken in the middle of the next slide in" grab_during slide-in-again WM_SHOWPANEL
+require "a copy is taken in the middle of the next slide in" grab_during slide-in-again WM_SHOWPANEL 1 0
 shows_content "sliding in again"

@@ -81,11 +81,12 @@ TEST_F(RevealTest, AHeldButtonOrTheOpenDialogKeepsTheBarUntilTheNextHide) {
 }
 
 TEST_F(RevealTest, TheAutoHideDelayHidesTheBarByItself) {
-    TWorldOverride pointerAway(TOutsideWorld{.ReadCursorPos = [] { return POINT{400, 300}; }});
     form->Animated = false;
     form->AutoHideDelay = 300;
     const DWORD start = GetTickCount();
+    pointer = POINT{400, 0};
     Send(WM_SHOWPANEL);
+    pointer = POINT{400, 300};  // off the bar
     ASSERT_TRUE(Pump([&] { return form->Top() == -31; }, 5000));
     EXPECT_GE(GetTickCount() - start, 270u);
     EXPECT_FALSE(form->Timer->Enabled());
