@@ -111,8 +111,8 @@ double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
     std::vector<fw::UniqueIcon> icons;
     size_t buttons = 0;
     for (const TBtndata& entry : MainFrm->BtnsPanel->Entries()) {
-        if (!entry.Icon) continue;
-        icons.emplace_back(CopyIcon(entry.Icon.get()));
+        if (entry.Icon < 0) continue;
+        icons.push_back(MainFrm->BtnsPanel->Images().Icon(entry.Icon));
         ++buttons;
     }
     MainFrm->ClearButtons();

@@ -52,6 +52,8 @@ void TMainFrm::LaunchShortcut(const std::wstring& FileName) {
 void TMainFrm::PopupMenuPopup(fw::TObject*) {
     // The chevron is a speed button too, but stands for no shortcut.
     Propmi->Visible = BtnsPanel->EntryOf(PopupMenu->PopupComponent()) != nullptr;
+    // While a build reads, nothing may start another one.
+    N1->Enabled = N5->Enabled = !building_;
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {

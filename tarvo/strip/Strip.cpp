@@ -2,6 +2,8 @@
 #include "strip/Strip.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/ClickGuard.h"
@@ -17,7 +19,8 @@ TStrip::TStrip(fw::TComponent* AOwner, const TStripArgs& Args)
       events_(Args.Events),
       name_(Args.Name),
       popupMenu_(Args.PopupMenu),
-      metrics_(core::StripMetrics(fw::ScreenPixelsPerInch())) {
+      metrics_(core::StripMetrics(fw::ScreenPixelsPerInch())),
+      images_(metrics_.IconSide) {
     SetPopupMenu(popupMenu_);
     const std::function<void(fw::TMessage&)> strip = [this](fw::TMessage& m) { StripMessage(m); };
     for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_SYSKEYDOWN), UINT(WM_KEYUP), UINT(WM_SYSKEYUP), UINT(WM_KILLFOCUS),
@@ -47,28 +50,63 @@ const TBtndata* TStrip::EntryOf(const fw::TComponent* Button) const {
 
 void TStrip::SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core::TPlacement>& Placements,
                         const TStripLook& Look) {
-    const int focused = FocusedButton();
-    Clear();
+    std::unordered_set<uint32_t> kept;
+    for (const TBtndata& entry : Shortcuts)
+        if (entry.Id != 0) kept.insert(entry.Id);
+    for (const TBtndata& entry : entries_)
+        if (!kept.count(entry.Id)) images_.Release(entry.Icon);
     entries_ = std::move(Shortcuts);
-    flat_ = Look.Flat;
-    for (TBtndata& entry : entries_) entry.Id = ++lastId_;
-    stripWidth_ = Width();
-    PlanOverflow(Placements, Look);
+    for (TBtndata& entry : entries_) {
+        if (entry.Id == 0) entry.Id = ++lastId_;
+        entry.Order = 0;
+    }
     for (const core::TPlacement& placement : Placements) {
         if (!placement.Entry) AddSeparator(placement.Position);
-        TBtndata& entry = placement.Entry ? entries_[*placement.Entry] : entries_.back();
-        entry.Order = placement.Position;
-        const bool separator = entry.Target == core::kSeparatorMarker;
-        if (chevronSlot_ > 0 && entry.Order >= chevronSlot_) {
+        (placement.Entry ? entries_[*placement.Entry] : entries_.back()).Order = placement.Position;
+    }
+    PlaceButtons(Look);
+}
+
+void TStrip::PlaceButtons(const TStripLook& Look) {
+    const int focused = FocusedButton();
+    fw::TRedrawLock update(Parent()->Handle());
+    flat_ = Look.Flat;
+    PlanOverflow(Look);
+    overflow_.clear();
+    std::vector<const TBtndata*> placed;
+    for (const TBtndata& entry : entries_)
+        if (entry.Order > 0) placed.push_back(&entry);
+    std::sort(placed.begin(), placed.end(), [](const TBtndata* a, const TBtndata* b) { return a->Order < b->Order; });
+    // The strip's width is set once its buttons are placed (they are not shown in between).
+    stripWidth_ = Width();
+    std::unordered_map<uint32_t, const TBtndata*> onStrip;
+    for (const TBtndata* entry : placed) {
+        const bool separator = entry->Target == core::kSeparatorMarker;
+        if (chevronSlot_ > 0 && entry->Order >= chevronSlot_) {
             // The menu lists the shortcuts; the separators there have no place in it.
-            if (!separator) overflow_.push_back(entry.Id);
+            if (!separator) overflow_.push_back(entry->Id);
             continue;
         }
-        // The strip's width is set once its buttons are made (they are not shown in between).
-        stripWidth_ = core::StripWidthAfter(stripWidth_, entry.Order, separator, metrics_);
+        stripWidth_ = core::StripWidthAfter(stripWidth_, entry->Order, separator, metrics_);
         // A separator is an empty slot: no control that could take clicks, hints or the menu.
-        if (!separator) AddButton(entry);
+        if (!separator) onStrip.emplace(entry->Id, entry);
     }
+    const core::TStripMetrics& m = metrics_;
+    // No button runs code of its own while this runs: clicks and rebuilds are posted.
+    for (int i = ComponentCount() - 1; i >= 0; --i) {
+        auto* button = dynamic_cast<TStripButton*>(Components(i));
+        if (!button) continue;
+        const auto stays = onStrip.find(static_cast<uint32_t>(button->Tag));
+        if (stays == onStrip.end()) {
+            delete button;
+            continue;
+        }
+        button->SetBounds(core::SlotLeft(stays->second->Order, m), m.ButtonTop, m.Pitch, m.Pitch);
+        button->SetFlat(flat_);
+        onStrip.erase(stays);
+    }
+    for (const TBtndata* entry : placed)
+        if (onStrip.count(entry->Id)) AddButton(*entry);
     PlaceChevron();
     SetWidth(stripWidth_);
     LayOut(Look);
@@ -83,13 +121,13 @@ void TStrip::AddSeparator(int32_t Position) {
     entries_.push_back(std::move(separator));
 }
 
-void TStrip::AddButton(TBtndata& Entry) {
+void TStrip::AddButton(const TBtndata& Entry) {
     const core::TStripMetrics& m = metrics_;
     auto* button = new TStripButton(
         this,
         {.At = {this, {core::SlotLeft(Entry.Order, m), m.ButtonTop, m.Pitch, m.Pitch}},
          .Flat = flat_,
-         .IconGlyph = {Entry.Icon.get(), m.IconSide, m.GlyphSide},
+         .IconGlyph = {&images_, Entry.Icon, m.GlyphSide},
          .Hint = Entry.Description,
          .PopupMenu = popupMenu_,
          .OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
@@ -121,6 +159,7 @@ void TStrip::Clear() {
     for (int i = ComponentCount() - 1; i >= 0; --i)
         if (auto* button = dynamic_cast<TStripButton*>(Components(i))) delete button;
     entries_.clear();
+    images_.Clear();
 }
 
 void TStrip::SetOrder(const std::vector<core::ListedEntry>& Listed) {
@@ -148,12 +187,15 @@ void TStrip::MoveEntry(int32_t From, int32_t Gap) {
         if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
 }
 
-// The build makes the buttons from left to right.
 std::vector<fw::TSpeedButton*> TStrip::StripButtons() const {
     std::vector<fw::TSpeedButton*> buttons;
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* button = dynamic_cast<fw::TSpeedButton*>(Components(i)))
             if (button->Visible() && button->Enabled()) buttons.push_back(button);
+    // Moved in place, the buttons are no longer in the order they were made.
+    std::sort(buttons.begin(), buttons.end(), [](const fw::TSpeedButton* a, const fw::TSpeedButton* b) {
+        return a->Left() < b->Left();
+    });
     return buttons;
 }
 

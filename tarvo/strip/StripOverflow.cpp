@@ -3,21 +3,25 @@
 #include <algorithm>
 
 #include "core/OrderList.h"
+#include "core/Separator.h"
 #include "core/StripOverflow.h"
 #include "world/ChoiceMenu.h"
 #include "strip/Strip.h"
 #include "world/OutsideWorld.h"
 
-void TStrip::PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) {
+void TStrip::PlanOverflow(const TStripLook& Look) {
     int32_t lastShortcut = 0;
-    for (const core::TPlacement& placement : Placements)
-        if (placement.Entry) lastShortcut = std::max(lastShortcut, placement.Position);
+    for (const TBtndata& entry : entries_)
+        if (entry.Target != core::kSeparatorMarker) lastShortcut = std::max(lastShortcut, entry.Order);
     const int room = core::StripRoom(Look.BtnAlign, Look.Room, Look.LeftBtn, metrics_);
     chevronSlot_ = core::ChevronSlot(lastShortcut, room, metrics_);
 }
 
 void TStrip::PlaceChevron() {
-    if (chevronSlot_ == 0) return;
+    if (chevronSlot_ == 0) {
+        if (OverflowBtn) OverflowBtn->SetVisible(false);
+        return;
+    }
     const core::TStripMetrics& m = metrics_;
     if (!OverflowBtn) {
         OverflowBtn = new fw::TSpeedButton(this, {.At = {this}, .OnClick = [this](fw::TObject* s) { OverflowBtnClick(s); }});
@@ -45,11 +49,11 @@ void TStrip::OverflowBtnClick(fw::TObject*) {
     const std::vector<uint32_t> ids = overflow_;
     for (uint32_t id : ids) {
         const TBtndata* entry = Entry(id);
-        items.push_back({core::LineForFile(entry->FileName), entry->Icon.get()});
+        items.push_back({core::LineForFile(entry->FileName), entry->Icon});
     }
     const RECT chevron = OverflowBtn->ScreenRect();
     const std::optional<size_t> chosen =
-        World().ChooseFromMenu(GetAncestor(Handle(), GA_ROOT), items, POINT{chevron.left, chevron.bottom});
+        World().ChooseFromMenu(GetAncestor(Handle(), GA_ROOT), items, &images_, POINT{chevron.left, chevron.bottom});
     // An entry gone meanwhile (the bar rebuilt) takes its click along.
     if (chosen && *chosen < ids.size()) PostClick(ids[*chosen], true);
 }

@@ -26,6 +26,14 @@ struct Read {
     bool operator==(const Read&) const = default;
 };
 
+File F(const wchar_t* Name, uint64_t Time, const wchar_t* Target, const wchar_t* Icon) {
+    File f;
+    f.Listed = {Name, 1, Time};
+    f.Target = Target;
+    f.Icon = Icon;
+    return f;
+}
+
 Read ReadOf(const File& F) {
     return {F.Listed.Name, F.Target, F.Icon};
 }
@@ -74,10 +82,10 @@ TEST(DiffListings, KeepsAFileOnlyWithItsNameSizeAndTimeAndReadsTheRest) {
 // order placed on them as on a full build.
 TEST(MergeListing, GivesTheEntriesAndPlacesOfAFullBuildForEveryChange) {
     const std::wstring sep = core::kSeparatorMarker;
-    const std::vector<File> before{{{L"A.lnk", 1, 1}, L"a.exe", L"a"},
-                                   {{L"B.lnk", 1, 1}, L"b.exe", L"b"},
-                                   {{L"C.lnk", 1, 1}, L"c.exe", L"c"},
-                                   {{L"D.lnk", 1, 1}, L"d.exe", L"d"}};
+    const std::vector<File> before{F(L"A.lnk", 1, L"a.exe", L"a"),
+                                   F(L"B.lnk", 1, L"b.exe", L"b"),
+                                   F(L"C.lnk", 1, L"c.exe", L"c"),
+                                   F(L"D.lnk", 1, L"d.exe", L"d")};
     const std::vector<std::wstring> stored{L"C.EXE", L"a.exe", sep, L"b.exe", L"gone.exe", L"d.exe", sep};
     struct Change {
         const char* What;
@@ -86,16 +94,16 @@ TEST(MergeListing, GivesTheEntriesAndPlacesOfAFullBuildForEveryChange) {
     };
     const std::vector<Change> changes{
         {"a shortcut added among the others",
-         {before[0], before[1], {{L"BB.lnk", 1, 2}, L"bb.exe", L"bb"}, before[2], before[3]},
+         {before[0], before[1], F(L"BB.lnk", 2, L"bb.exe", L"bb"), before[2], before[3]},
          {2}},
         {"the first of the order deleted", {before[0], before[1], before[3]}, {}},
         {"the separator's neighbour deleted: the separators keep their places", {before[0], before[2], before[3]}, {}},
-        {"a shortcut renamed", {{{L"Z.lnk", 1, 1}, L"a.exe", L"a"}, before[1], before[2], before[3]}, {0}},
+        {"a shortcut renamed", {F(L"Z.lnk", 1, L"a.exe", L"a"), before[1], before[2], before[3]}, {0}},
         {"a shortcut rewritten with another target",
-         {before[0], {{L"B.lnk", 2, 5}, L"other.exe", L"b"}, before[2], before[3]},
+         {before[0], F(L"B.lnk", 5, L"other.exe", L"b"), before[2], before[3]},
          {1}},
-        {"a shortcut rewritten with another icon", {before[0], before[1], {{L"C.lnk", 1, 7}, L"c.exe", L"new"}, before[3]}, {2}},
-        {"a shortcut that the order knows comes back", {before[0], before[1], before[2], before[3], {{L"G.lnk", 1, 1}, L"gone.exe", L"g"}}, {4}},
+        {"a shortcut rewritten with another icon", {before[0], before[1], F(L"C.lnk", 7, L"c.exe", L"new"), before[3]}, {2}},
+        {"a shortcut that the order knows comes back", {before[0], before[1], before[2], before[3], F(L"G.lnk", 1, L"gone.exe", L"g")}, {4}},
         {"nothing changed", before, {}},
     };
     std::vector<Read> built;
