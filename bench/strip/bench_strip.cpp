@@ -70,19 +70,19 @@ struct ShortcutFolder {
     bool Made() const { return Targets.size() > 0 && !Added.empty(); }
 };
 
-// The stored order: each folder's targets, last first, with a separator every 20.
-void StoreOrder(const std::vector<const ShortcutFolder*>& folders) {
+// The stored order of the folder's targets, last first, with a separator every 20.
+void StoreOrder(const ShortcutFolder& folder) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, store::OrderKeyPath().c_str());
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, store::OrderKeyPath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
         return;
     int name = 0;
-    for (const ShortcutFolder* folder : folders)
-        for (size_t i = folder->Targets.size(); i-- > 0;) {
-            const std::wstring data = i % 20 == 0 ? L"<Разделитель>" : folder->Targets[i];
-            RegSetValueExW(key, std::to_wstring(++name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-        }
+    for (size_t i = folder.Targets.size(); i-- > 0;) {
+        const std::wstring data = i % 20 == 0 ? L"<Разделитель>" : folder.Targets[i];
+        RegSetValueExW(key, std::to_wstring(++name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+    }
     RegCloseKey(key);
 }
 
@@ -98,8 +98,10 @@ double TimeMs(const std::function<void()>& work) {
     return bench::NowMs() - start;
 }
 
-void ShowFolder(fw::TApplication& app, const std::wstring& folder) {
-    MainFrm->LnkDir = folder;
+// The folder on the bar, in a stored order of its own.
+void ShowFolder(fw::TApplication& app, const ShortcutFolder& folder) {
+    StoreOrder(folder);
+    MainFrm->LnkDir = folder.Path;
     MainFrm->BuildButtons();
     app.ProcessMessages();
 }
@@ -159,7 +161,7 @@ struct StallProbe {
                 PostMessageW(Target, WM_MOUSEMOVE, 0, kMark);
                 if (WaitForSingleObject(Taken, 60000) != WAIT_OBJECT_0) break;
                 longest = std::max(longest, TakenAt.load() - posted);
-                Sleep(1);
+                Sleep(5);  // a mouse's pace
             }
             ended = true;
         });
@@ -190,7 +192,10 @@ void CALLBACK CountInMenu(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 ObjectCounts CountObjects(fw::TApplication& app, const std::wstring& folder) {
-    ShowFolder(app, folder);
+    RegDeleteTreeW(HKEY_CURRENT_USER, store::OrderKeyPath().c_str());  // the folder's listing order
+    MainFrm->LnkDir = folder;
+    MainFrm->BuildButtons();
+    app.ProcessMessages();
     MainFrm->Update();
     ObjectCounts counts;
     counts.Closed = testfiles::CountGuiObjects();
@@ -235,7 +240,6 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "cannot write the shortcut folders\n");
         status = 1;
     }
-    StoreOrder({&many, &few});
 
     if (status == 0) {
         // No mouse hook for the benchmark's panel.
@@ -246,8 +250,8 @@ int wmain(int argc, wchar_t** argv) {
         app.CreateForm(MainFrm);
         MainFrm->Show();
         app.ProcessMessages();
-        ShowFolder(app, few.Path);  // warms the caches
-        ShowFolder(app, many.Path);
+        ShowFolder(app, few);  // warms the caches
+        ShowFolder(app, many);
         double warm = 0;
         if (!AddOne(many, warm)) {
             std::fprintf(stderr, "the added shortcut got no entry\n");
@@ -264,6 +268,7 @@ int wmain(int argc, wchar_t** argv) {
         for (int round = 0; round < rounds && status == 0; ++round) {
             double fullMs = 0, addManyMs = 0, addFewMs = 0, reorderMs = 0, stallMs = 0;
             const auto atMany = [&] {
+                StoreOrder(many);
                 MainFrm->LnkDir = many.Path;
                 stallMs = probe.Longest([&] { fullMs = TimeMs([] { MainFrm->BuildButtons(); }); });
                 app.ProcessMessages();
@@ -271,7 +276,7 @@ int wmain(int argc, wchar_t** argv) {
                 reorderMs = Reorder(many);
             };
             const auto atFew = [&] {
-                ShowFolder(app, few.Path);
+                ShowFolder(app, few);
                 if (!AddOne(few, addFewMs)) status = 1;
             };
             if (round % 2 == 0) {

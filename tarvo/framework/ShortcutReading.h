@@ -49,6 +49,6 @@ bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TOpenPermit& Ma
                    const TTakeShortcut& Take, const TAnswerMessages& Answer = {});
 
 // The longest run of taking files between two answers of the messages (with Answer).
-inline constexpr DWORD kAnswerEveryMs = 30;
+inline constexpr DWORD kAnswerEveryMs = 15;
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ListingDiff.h"
@@ -118,16 +119,21 @@ private:
     std::vector<core::ListedEntry> ListedEntries() const;
     void BuildFrom(const std::wstring& AFolder, bool SettingsFolder, bool AnswerInput);
     // The folder's shortcut files in listing order; whether it was listed to its end (an empty
-    // folder is, a missing one is not).
-    static bool ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing);
+    // folder is, a missing one is not). With AnswerInput the bar handles its messages meanwhile.
+    static bool ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing, bool AnswerInput);
     // Reads the listed files at Indices into entries, their pictures in the strip's list; false
     // when stopped (by the close) or when no link object could be made. With AnswerInput the
     // bar handles its messages meanwhile: it paints, slides, takes the pointer and the keys,
     // shows its menu (with no command that builds) and closes; nothing starts a build.
     bool ReadListed(const std::wstring& AFolder, const std::vector<core::TListedFile>& Listing,
                     const std::vector<size_t>& Indices, bool AnswerInput, std::vector<TBtndata>& Read);
-    // The shortcuts in the stored order on the strip.
-    void ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed);
+    // The shortcuts in the stored order on the strip: the order as read now, or with KnownOrder
+    // as this run last read it, if it has not written it since. With AnswerInput the bar
+    // handles its messages once the order is read.
+    void ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed, bool KnownOrder, bool AnswerInput);
+    // The user locale's case-insensitive sort key of a target, kept from one build to the next
+    // until the stored order is read again.
+    const std::string& TargetKey(const std::wstring& Target);
     void RunRequested();
     void LayOutStrip();
     // Files or folders dropped on the strip at a gap: shortcuts to them in the shortcut folder.
@@ -172,6 +178,10 @@ private:
     // The listing that the strip's shortcut entries come from, in its order: a whole listing of
     // LnkDir; none after a build of another folder or one cut short.
     std::optional<std::vector<core::TListedFile>> listing_;
+    // The stored order's values as this run last read them whole; none once it writes them. The
+    // run is the order's one writer.
+    std::optional<std::vector<std::wstring>> storedOrder_;
+    std::unordered_map<std::wstring, std::string> targetKeys_;
     uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };
 

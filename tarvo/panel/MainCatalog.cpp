@@ -26,7 +26,7 @@
 namespace {
 
 // The user locale's case-insensitive sort key: equal keys, equal under CompareStringW.
-std::string TargetKey(const std::wstring& Target) {
+std::string SortKey(const std::wstring& Target) {
     const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int size = LCMapStringW(LOCALE_USER_DEFAULT, flags, Target.c_str(), -1, nullptr, 0);
     std::string key(static_cast<size_t>(size > 0 ? size : 0), '\0');
@@ -62,13 +62,14 @@ void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder, bool 
     const fw::ScopeExit built([this] { building_ = false; });
     std::vector<core::TListedFile> listing;
     // No folder chosen is an empty folder: an empty name would list the current drive's root.
-    bool listed = AFolder.empty() || ListFolder(AFolder, listing);
+    bool listed = AFolder.empty() || ListFolder(AFolder, listing, AnswerInput);
     std::vector<size_t> all(listing.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = i;
     std::vector<TBtndata> shortcuts;
     listed = ReadListed(AFolder, listing, all, AnswerInput, shortcuts) && listed;
+    if (AnswerInput) fw::Application->ProcessMessages();
     if (closing_) return;
-    ShowShortcuts(std::move(shortcuts), listed);
+    ShowShortcuts(std::move(shortcuts), listed, false, AnswerInput);
     if (SettingsFolder && listed) listing_ = std::move(listing);
     requested_ = TStripWork::None;
     FollowFolder();
@@ -77,23 +78,29 @@ void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder, bool 
 void TMainFrm::ApplyFolderChanges() {
     if (closing_) return;
     if (building_) return RequestBuild(TStripWork::Changes);
-    std::vector<core::TListedFile> listing;
     // The strip shows a whole listing of the folder: what changed is read, the rest kept. Any
     // other case is the full build's (the folder gone or out of reach among them).
-    const std::vector<TBtndata>& entries = BtnsPanel->Entries();
-    if (!listing_ || entries.size() < listing_->size() || LnkDir.empty() || !ListFolder(LnkDir, listing))
-        return BuildButtons();
-    const core::TListingDiff diff = core::DiffListings(*listing_, listing);
+    if (!listing_ || BtnsPanel->Entries().size() < listing_->size() || LnkDir.empty()) return BuildButtons();
+    std::vector<core::TListedFile> listing;
+    core::TListingDiff diff;
     std::vector<TBtndata> reads;
-    building_ = true;
-    const bool read = ReadListed(LnkDir, listing, diff.ToRead, true, reads);
-    building_ = false;
+    bool read = false;
+    {
+        building_ = true;
+        const fw::ScopeExit built([this] { building_ = false; });
+        if (ListFolder(LnkDir, listing, true)) {
+            diff = core::DiffListings(*listing_, listing);
+            read = ReadListed(LnkDir, listing, diff.ToRead, true, reads);
+        }
+    }
     if (closing_) return;
     if (!read) return BuildButtons();
-    // The strip holds the shortcuts in the order of the listing they came from, then the separators.
+    // The strip holds the shortcuts in the order of the listing they came from, then the
+    // separators; the copies are taken now, with what clicks meanwhile noted.
+    const std::vector<TBtndata>& entries = BtnsPanel->Entries();
     std::vector<TBtndata> kept(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listing_->size()));
     storeKnowledge_.Build = core::TBuildOutcome::Unfinished;
-    ShowShortcuts(core::MergeListing(diff, std::move(kept), std::move(reads)), true);
+    ShowShortcuts(core::MergeListing(diff, std::move(kept), std::move(reads)), true, true, false);
     listing_ = std::move(listing);
     if (requested_ != TStripWork::Full) requested_ = TStripWork::None;
     FollowFolder();
@@ -104,21 +111,32 @@ void TMainFrm::ApplyOrder() {
     LayOutStrip();
 }
 
-void TMainFrm::ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed) {
+void TMainFrm::ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed, bool KnownOrder, bool AnswerInput) {
     const size_t found = Shortcuts.size();
-    fw::TRedrawLock update(Panel1->Handle());
     // An order that cannot be read ends the build with the shortcuts unplaced, after the ones
     // read before the error are placed.
     store::StoredOrder stored;
-    try {
-        stored = store::LoadOrder(store::ProgramLocation());
-    } catch (const fw::Exception&) {
-        stored.ReadError = std::current_exception();
+    if (KnownOrder && storedOrder_) {
+        stored.Values = *storedOrder_;
+    } else {
+        storedOrder_.reset();
+        targetKeys_.clear();
+        try {
+            stored = store::LoadOrder(store::ProgramLocation());
+        } catch (const fw::Exception&) {
+            stored.ReadError = std::current_exception();
+        }
+        if (!stored.ReadError) storedOrder_ = stored.Values;
+        // A long order is read: the bar answers before its strip is made.
+        if (AnswerInput) fw::Application->ProcessMessages();
+        if (closing_) return;
     }
+    fw::TRedrawLock update(Panel1->Handle());
     std::vector<std::wstring> targets;
     targets.reserve(Shortcuts.size());
     for (const TBtndata& entry : Shortcuts) targets.push_back(entry.Target);
-    std::vector<core::TPlacement> placements = core::PlaceStoredOrder(targets, stored.Values, TargetKey);
+    std::vector<core::TPlacement> placements =
+        core::PlaceStoredOrder(targets, stored.Values, [this](const std::wstring& Target) { return TargetKey(Target); });
     if (!stored.ReadError) core::PlaceUnstored(targets.size(), placements);
     BtnsPanel->SetEntries(std::move(Shortcuts), placements, StripLook());
     if (stored.ReadError) std::rethrow_exception(stored.ReadError);
@@ -126,9 +144,22 @@ void TMainFrm::ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed) {
     storeKnowledge_.Build = core::AppliedBuildOutcome(Listed, found, stored.Values);
 }
 
-bool TMainFrm::ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing) {
+const std::string& TMainFrm::TargetKey(const std::wstring& Target) {
+    const auto known = targetKeys_.find(Target);
+    return known != targetKeys_.end() ? known->second : targetKeys_.emplace(Target, SortKey(Target)).first->second;
+}
+
+bool TMainFrm::ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing, bool AnswerInput) {
     fw::TFileSearch search(AFolder + L"\\*.lnk");
-    for (; search.Found(); search.Next()) Listing.push_back({search.Name(), search.Size(), search.WriteTime()});
+    DWORD answered = GetTickCount();
+    for (; search.Found(); search.Next()) {
+        Listing.push_back({search.Name(), search.Size(), search.WriteTime()});
+        if (AnswerInput && GetTickCount() - answered >= fw::kAnswerEveryMs) {
+            // The reason of the listing's end is left by the Next that follows.
+            fw::Application->ProcessMessages();
+            answered = GetTickCount();
+        }
+    }
     // The search's last call left its reason: the end of the listing, or a folder without a
     // match; anything else (no such folder, a file, a drive or share out of reach) is a folder
     // that could not be listed.
@@ -155,6 +186,7 @@ bool TMainFrm::ReadListed(const std::wstring& AFolder, const std::vector<core::T
             entry.Description = core::ButtonHint(Listing[Indices[Index]].Name, Link.Description, DescHint);
             if (IconDrawsNothing(Link.Icon.get())) Link.Icon = StandInIcon(entry.Target);
             entry.Icon = BtnsPanel->Images().Add(Link.Icon.get());
+            Link.Icon.reset();  // the list holds a copy
             Read.push_back(std::move(entry));
             return true;
         },

@@ -1,5 +1,7 @@
 #include "store/SettingsStore.h"
 
+#include <optional>
+#include <unordered_map>
 #include <variant>
 
 #include "core/ButtonOrder.h"
@@ -191,14 +193,25 @@ StoredOrder LoadOrder(const Location& at) {
     StoredOrder order;
     const auto key = OpenStoredOrder(at);
     if (!key) return order;
+    // Read in one pass: a call per value, however long the order.
+    std::vector<fw::TRegistryKey::TStringValue> values = key->ReadStringValues();
+    std::unordered_map<std::wstring, std::optional<std::wstring>> textOf;
     std::vector<std::wstring> names;
+    for (fw::TRegistryKey::TStringValue& value : values) {
+        names.push_back(value.Name);
+        textOf.emplace(std::move(value.Name), std::move(value.Text));
+    }
     try {
-        names = core::SortOrderNames(key->GetValueNames());
+        names = core::SortOrderNames(std::move(names));
     } catch (const core::TConvertError& e) {
         throw fw::Exception(e.Message());
     }
     try {
-        for (const std::wstring& name : names) order.Values.push_back(key->ReadString(name));
+        for (const std::wstring& name : names) {
+            std::optional<std::wstring>& text = textOf[name];
+            // No string: the read that says why.
+            order.Values.push_back(text ? std::move(*text) : key->ReadString(name));
+        }
     } catch (const fw::Exception&) {
         order.ReadError = std::current_exception();
     }

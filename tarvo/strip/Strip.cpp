@@ -101,8 +101,10 @@ void TStrip::PlaceButtons(const TStripLook& Look) {
             delete button;
             continue;
         }
-        button->SetBounds(core::SlotLeft(stays->second->Order, m), m.ButtonTop, m.Pitch, m.Pitch);
-        button->SetFlat(flat_);
+        // Each change repaints: only what changes is set.
+        const int left = core::SlotLeft(stays->second->Order, m);
+        if (button->Left() != left) button->SetBounds(left, m.ButtonTop, m.Pitch, m.Pitch);
+        if (button->Flat() != flat_) button->SetFlat(flat_);
         onStrip.erase(stays);
     }
     for (const TBtndata* entry : placed)
