@@ -4,8 +4,8 @@
 // back in every round, the order turning round from round to round; the figures are the medians
 // of the rounds' ratios. Every shortcut points at a program file of its own, as in a real folder;
 // each build starts on an empty bar and the serial work's icons are freed after its timing, so
-// that neither side pays for freeing what the other made. Also the GDI objects that a button holds beside its icon, from the walk
-// of the handle table.
+// that neither side pays for freeing what the other made. Also the GDI objects that a button holds,
+// its picture included, from the walk of the handle table.
 //
 //   bench_catalog [ROUNDS]      default 9
 //
@@ -101,24 +101,20 @@ double TimeMs(const std::function<void()>& work) {
     return bench::NowMs() - start;
 }
 
-// GDI objects a button holds beside its icon: the counts with the strip built, with copies of its
-// icons alone (made before the buttons go) and with neither.
+// GDI objects a button holds, its picture included: the counts with the strip built and with
+// it cleared (the strip's image list stays, emptied).
 double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
     MainFrm->PreviewButtons(folder);
     MainFrm->Update();  // every glyph drawn once
     app.ProcessMessages();
     const DWORD built = testfiles::CountGuiObjects().Gdi;
-    std::vector<fw::UniqueIcon> icons;
     size_t buttons = 0;
-    for (const TBtndata& entry : MainFrm->BtnsPanel->Entries()) {
-        if (entry.Icon < 0) continue;
-        icons.push_back(MainFrm->BtnsPanel->Images().Icon(entry.Icon));
-        ++buttons;
-    }
+    for (const TBtndata& entry : MainFrm->BtnsPanel->Entries())
+        if (entry.Icon >= 0) ++buttons;
     MainFrm->ClearButtons();
     app.ProcessMessages();
-    const DWORD iconsAlone = testfiles::CountGuiObjects().Gdi;
-    return buttons ? (static_cast<double>(built) - iconsAlone) / static_cast<double>(buttons) : 0;
+    const DWORD cleared = testfiles::CountGuiObjects().Gdi;
+    return buttons ? (static_cast<double>(built) - cleared) / static_cast<double>(buttons) : 0;
 }
 
 }  // namespace
