@@ -22,6 +22,7 @@
 
 #include "DistinctPrograms.h"
 #include "Figure.h"
+#include "PrivateRegistryRoot.h"
 #include "panel/Main.h"
 #include "world/OutsideWorld.h"
 #include "SerialShellWork.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kShortcuts = 200;
 constexpr int kManyShortcuts = 1000;
-constexpr wchar_t kPrivateRoot[] = L"Software\\LumioCatalogBench";
 
 // The shortcuts, each to a program of its own (bench/DistinctPrograms.h): half with an icon
 // location, half taking the target's icon; a description each.
@@ -123,10 +123,8 @@ int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, _wtoi(argv[1])) : 9;
     fw::ComScope com;
 
-    HKEY privateRoot = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kPrivateRoot, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                        &privateRoot, nullptr) != ERROR_SUCCESS ||
-        RegOverridePredefKey(HKEY_CURRENT_USER, privateRoot) != ERROR_SUCCESS) {
+    const bench::PrivateRegistryRoot privateRoot(L"Software\\LumioCatalogBench");
+    if (!privateRoot.Redirected()) {
         std::fprintf(stderr, "cannot redirect the current user's registry root\n");
         return 1;
     }
@@ -218,9 +216,5 @@ int wmain(int argc, wchar_t** argv) {
 
     RemoveFolder(folder);
     RemoveFolder(many);
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(privateRoot);
-    RegDeleteTreeW(HKEY_CURRENT_USER, kPrivateRoot);
-    RegDeleteKeyW(HKEY_CURRENT_USER, kPrivateRoot);
     return status;
 }

@@ -26,6 +26,7 @@
 
 #include "DistinctPrograms.h"
 #include "Figure.h"
+#include "PrivateRegistryRoot.h"
 #include "Timing.h"
 #include "framework/Application.h"
 #include "framework/FileSearch.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kFew = 10;
 constexpr int kMany = 1000;
 constexpr int kMost = 5000;
-constexpr wchar_t kPrivateRoot[] = L"Software\\LumioStripBench";
 
 // Count shortcuts, each to a program of its own (one more program for the shortcut added),
 // half with an icon location, a description each; the added one is written beside the folder.
@@ -216,10 +216,8 @@ int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, _wtoi(argv[1])) : 7;
     fw::ComScope com;
 
-    HKEY privateRoot = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kPrivateRoot, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                        &privateRoot, nullptr) != ERROR_SUCCESS ||
-        RegOverridePredefKey(HKEY_CURRENT_USER, privateRoot) != ERROR_SUCCESS) {
+    const bench::PrivateRegistryRoot privateRoot(L"Software\\LumioStripBench");
+    if (!privateRoot.Redirected()) {
         std::fprintf(stderr, "cannot redirect the current user's registry root\n");
         return 1;
     }
@@ -317,9 +315,5 @@ int wmain(int argc, wchar_t** argv) {
 
     for (const std::wstring& folder : {few.Path, few.Path + L"-aside", many.Path, many.Path + L"-aside", most})
         RemoveFolder(folder);
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(privateRoot);
-    RegDeleteTreeW(HKEY_CURRENT_USER, kPrivateRoot);
-    RegDeleteKeyW(HKEY_CURRENT_USER, kPrivateRoot);
     return status;
 }

@@ -42,7 +42,7 @@ void TImageList::DrawSized(HDC DC, int Index, int X, int Y, int Side) const {
 }
 
 UniqueIcon TImageList::Icon(int Index) const {
-    if (Index < 0 || !images_ || Index >= ImageList_GetImageCount(images_.get())) return nullptr;
+    if (Index < 0 || Index >= Count()) return nullptr;
     return UniqueIcon(ImageList_GetIcon(images_.get(), Index, ILD_NORMAL));
 }
 

@@ -26,6 +26,8 @@ public:
     void Clear();
 
     int Side() const { return side_; }
+    // The slots, taken and free.
+    int Count() const { return images_ ? ImageList_GetImageCount(images_.get()) : 0; }
     HIMAGELIST Handle() const { return images_.get(); }
     // The picture with its top left at (X, Y), its clear pixels leaving the DC as it is.
     void Draw(HDC DC, int Index, int X, int Y) const;

@@ -169,29 +169,6 @@ std::vector<TRegistryKey::TStringValue> TRegistryKey::ReadStringValues() const {
     return values;
 }
 
-std::vector<std::wstring> TRegistryKey::GetValueNames() const {
-    std::vector<std::wstring> names;
-    DWORD longest = 0;
-    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         &longest, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-        return names;
-    std::wstring buffer(longest + 1, L'\0');
-    for (DWORD index = 0;;) {
-        DWORD length = static_cast<DWORD>(buffer.size());
-        const LSTATUS status = RegEnumValueW(key_, index, buffer.data(), &length, nullptr,
-                                             nullptr, nullptr, nullptr);
-        if (status == ERROR_MORE_DATA) {
-            // A longer name was added since the size was asked.
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (status != ERROR_SUCCESS) break;
-        names.emplace_back(buffer.data(), length);
-        ++index;
-    }
-    return names;
-}
-
 bool TRegistryKey::DeleteValue(const std::wstring& name) {
     return RegDeleteValueW(key_, name.c_str()) == ERROR_SUCCESS;
 }

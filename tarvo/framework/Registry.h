@@ -48,9 +48,8 @@ public:
     // REG_SZ.
     void WriteString(const std::wstring& name, const std::wstring& value);
 
-    std::vector<std::wstring> GetValueNames() const;
     // Every value's name with its data as ReadString gives it, or none where ReadString would
-    // throw; one call per value.
+    // throw (no string); one call per value.
     struct TStringValue {
         std::wstring Name;
         std::optional<std::wstring> Text;

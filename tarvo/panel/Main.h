@@ -181,7 +181,8 @@ private:
     // The stored order's values as this run last read them whole; none once it writes them. The
     // run is the order's one writer.
     std::optional<std::vector<std::wstring>> storedOrder_;
-    std::unordered_map<std::wstring, std::string> targetKeys_;
+    std::unordered_map<std::wstring, size_t> targetKeyIndex_;  // into targetKeys_
+    std::vector<std::string> targetKeys_;
     uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };
 

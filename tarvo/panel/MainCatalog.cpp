@@ -120,6 +120,7 @@ void TMainFrm::ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed, bool 
         stored.Values = *storedOrder_;
     } else {
         storedOrder_.reset();
+        targetKeyIndex_.clear();
         targetKeys_.clear();
         try {
             stored = store::LoadOrder(store::ProgramLocation());
@@ -145,8 +146,9 @@ void TMainFrm::ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed, bool 
 }
 
 const std::string& TMainFrm::TargetKey(const std::wstring& Target) {
-    const auto known = targetKeys_.find(Target);
-    return known != targetKeys_.end() ? known->second : targetKeys_.emplace(Target, SortKey(Target)).first->second;
+    const auto [known, added] = targetKeyIndex_.emplace(Target, targetKeys_.size());
+    if (added) targetKeys_.push_back(SortKey(Target));
+    return targetKeys_[known->second];
 }
 
 bool TMainFrm::ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing, bool AnswerInput) {

@@ -1,7 +1,5 @@
 #include "store/SettingsStore.h"
 
-#include <optional>
-#include <unordered_map>
 #include <variant>
 
 #include "core/ButtonOrder.h"
@@ -195,22 +193,19 @@ StoredOrder LoadOrder(const Location& at) {
     if (!key) return order;
     // Read in one pass: a call per value, however long the order.
     std::vector<fw::TRegistryKey::TStringValue> values = key->ReadStringValues();
-    std::unordered_map<std::wstring, std::optional<std::wstring>> textOf;
     std::vector<std::wstring> names;
-    for (fw::TRegistryKey::TStringValue& value : values) {
-        names.push_back(value.Name);
-        textOf.emplace(std::move(value.Name), std::move(value.Text));
-    }
+    for (const fw::TRegistryKey::TStringValue& value : values) names.push_back(value.Name);
+    std::vector<std::size_t> sorted;
     try {
-        names = core::SortOrderNames(std::move(names));
+        sorted = core::OrderNameIndices(names);
     } catch (const core::TConvertError& e) {
         throw fw::Exception(e.Message());
     }
     try {
-        for (const std::wstring& name : names) {
-            std::optional<std::wstring>& text = textOf[name];
+        for (std::size_t i : sorted) {
+            fw::TRegistryKey::TStringValue& value = values[i];
             // No string: the read that says why.
-            order.Values.push_back(text ? std::move(*text) : key->ReadString(name));
+            order.Values.push_back(value.Text ? std::move(*value.Text) : key->ReadString(value.Name));
         }
     } catch (const fw::Exception&) {
         order.ReadError = std::current_exception();

@@ -2,8 +2,6 @@
 #include "strip/Strip.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "core/ClickGuard.h"
@@ -50,11 +48,12 @@ const TBtndata* TStrip::EntryOf(const fw::TComponent* Button) const {
 
 void TStrip::SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core::TPlacement>& Placements,
                         const TStripLook& Look) {
-    std::unordered_set<uint32_t> kept;
+    // The pictures that no entry keeps are released.
+    std::vector<bool> kept(static_cast<size_t>(images_.Count()));
     for (const TBtndata& entry : Shortcuts)
-        if (entry.Id != 0) kept.insert(entry.Id);
+        if (entry.Icon >= 0) kept[static_cast<size_t>(entry.Icon)] = true;
     for (const TBtndata& entry : entries_)
-        if (!kept.count(entry.Id)) images_.Release(entry.Icon);
+        if (entry.Icon >= 0 && !kept[static_cast<size_t>(entry.Icon)]) images_.Release(entry.Icon);
     entries_ = std::move(Shortcuts);
     for (TBtndata& entry : entries_) {
         if (entry.Id == 0) entry.Id = ++lastId_;
@@ -73,14 +72,15 @@ void TStrip::PlaceButtons(const TStripLook& Look) {
     flat_ = Look.Flat;
     PlanOverflow(Look);
     overflow_.clear();
-    std::vector<const TBtndata*> placed;
+    // The entries by place: the places are 1 to their count, each once.
+    std::vector<const TBtndata*> byPlace(entries_.size() + 1);
     for (const TBtndata& entry : entries_)
-        if (entry.Order > 0) placed.push_back(&entry);
-    std::sort(placed.begin(), placed.end(), [](const TBtndata* a, const TBtndata* b) { return a->Order < b->Order; });
+        if (entry.Order > 0 && static_cast<size_t>(entry.Order) < byPlace.size()) byPlace[static_cast<size_t>(entry.Order)] = &entry;
     // The strip's width is set once its buttons are placed (they are not shown in between).
     stripWidth_ = Width();
-    std::unordered_map<uint32_t, const TBtndata*> onStrip;
-    for (const TBtndata* entry : placed) {
+    std::vector<const TBtndata*> onStrip;  // the shortcuts with a button, left to right
+    for (const TBtndata* entry : byPlace) {
+        if (!entry) continue;
         const bool separator = entry->Target == core::kSeparatorMarker;
         if (chevronSlot_ > 0 && entry->Order >= chevronSlot_) {
             // The menu lists the shortcuts; the separators there have no place in it.
@@ -89,26 +89,29 @@ void TStrip::PlaceButtons(const TStripLook& Look) {
         }
         stripWidth_ = core::StripWidthAfter(stripWidth_, entry->Order, separator, metrics_);
         // A separator is an empty slot: no control that could take clicks, hints or the menu.
-        if (!separator) onStrip.emplace(entry->Id, entry);
+        if (!separator) onStrip.push_back(entry);
     }
     const core::TStripMetrics& m = metrics_;
+    std::vector<bool> hasButton(onStrip.size());
     // No button runs code of its own while this runs: clicks and rebuilds are posted.
     for (int i = ComponentCount() - 1; i >= 0; --i) {
         auto* button = dynamic_cast<TStripButton*>(Components(i));
         if (!button) continue;
-        const auto stays = onStrip.find(static_cast<uint32_t>(button->Tag));
+        const auto stays = std::find_if(onStrip.begin(), onStrip.end(), [button](const TBtndata* e) {
+            return e->Id == static_cast<uint32_t>(button->Tag);
+        });
         if (stays == onStrip.end()) {
             delete button;
             continue;
         }
         // Each change repaints: only what changes is set.
-        const int left = core::SlotLeft(stays->second->Order, m);
+        const int left = core::SlotLeft((*stays)->Order, m);
         if (button->Left() != left) button->SetBounds(left, m.ButtonTop, m.Pitch, m.Pitch);
         if (button->Flat() != flat_) button->SetFlat(flat_);
-        onStrip.erase(stays);
+        hasButton[static_cast<size_t>(stays - onStrip.begin())] = true;
     }
-    for (const TBtndata* entry : placed)
-        if (onStrip.count(entry->Id)) AddButton(*entry);
+    for (size_t i = 0; i < onStrip.size(); ++i)
+        if (!hasButton[i]) AddButton(*onStrip[i]);
     PlaceChevron();
     SetWidth(stripWidth_);
     LayOut(Look);
@@ -191,13 +194,13 @@ void TStrip::MoveEntry(int32_t From, int32_t Gap) {
 
 std::vector<fw::TSpeedButton*> TStrip::StripButtons() const {
     std::vector<fw::TSpeedButton*> buttons;
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* button = dynamic_cast<fw::TSpeedButton*>(Components(i)))
-            if (button->Visible() && button->Enabled()) buttons.push_back(button);
     // Moved in place, the buttons are no longer in the order they were made.
-    std::sort(buttons.begin(), buttons.end(), [](const fw::TSpeedButton* a, const fw::TSpeedButton* b) {
-        return a->Left() < b->Left();
-    });
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* button = dynamic_cast<fw::TSpeedButton*>(Components(i)); button && button->Visible() && button->Enabled()) {
+            auto at = buttons.begin();
+            while (at != buttons.end() && (*at)->Left() < button->Left()) ++at;
+            buttons.insert(at, button);
+        }
     return buttons;
 }
 
