@@ -4,8 +4,8 @@
 // back in every round, the order turning round from round to round; the figures are the medians
 // of the rounds' ratios. Every shortcut points at a program file of its own, as in a real folder;
 // each build starts on an empty bar and the serial work's icons are freed after its timing, so
-// that neither side pays for freeing what the other made. Also the GDI objects that a button holds beside its icon, from the walk
-// of the handle table.
+// that neither side pays for freeing what the other made. Also the GDI objects that a button holds,
+// its picture included, from the walk of the handle table.
 //
 //   bench_catalog [ROUNDS]      default 9
 //
@@ -22,6 +22,7 @@
 
 #include "DistinctPrograms.h"
 #include "Figure.h"
+#include "PrivateRegistryRoot.h"
 #include "panel/Main.h"
 #include "world/OutsideWorld.h"
 #include "SerialShellWork.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kShortcuts = 200;
 constexpr int kManyShortcuts = 1000;
-constexpr wchar_t kPrivateRoot[] = L"Software\\LumioCatalogBench";
 
 // The shortcuts, each to a program of its own (bench/DistinctPrograms.h): half with an icon
 // location, half taking the target's icon; a description each.
@@ -101,24 +101,20 @@ double TimeMs(const std::function<void()>& work) {
     return bench::NowMs() - start;
 }
 
-// GDI objects a button holds beside its icon: the counts with the strip built, with copies of its
-// icons alone (made before the buttons go) and with neither.
+// GDI objects a button holds, its picture included: the counts with the strip built and with
+// it cleared (the strip's image list stays, emptied).
 double GdiObjectsPerButton(fw::TApplication& app, const std::wstring& folder) {
     MainFrm->PreviewButtons(folder);
     MainFrm->Update();  // every glyph drawn once
     app.ProcessMessages();
     const DWORD built = testfiles::CountGuiObjects().Gdi;
-    std::vector<fw::UniqueIcon> icons;
     size_t buttons = 0;
-    for (const TBtndata& entry : MainFrm->BtnsPanel->Entries()) {
-        if (!entry.Icon) continue;
-        icons.emplace_back(CopyIcon(entry.Icon.get()));
-        ++buttons;
-    }
+    for (const TBtndata& entry : MainFrm->BtnsPanel->Entries())
+        if (entry.Icon >= 0) ++buttons;
     MainFrm->ClearButtons();
     app.ProcessMessages();
-    const DWORD iconsAlone = testfiles::CountGuiObjects().Gdi;
-    return buttons ? (static_cast<double>(built) - iconsAlone) / static_cast<double>(buttons) : 0;
+    const DWORD cleared = testfiles::CountGuiObjects().Gdi;
+    return buttons ? (static_cast<double>(built) - cleared) / static_cast<double>(buttons) : 0;
 }
 
 }  // namespace
@@ -127,10 +123,8 @@ int wmain(int argc, wchar_t** argv) {
     const int rounds = argc > 1 ? std::max(1, _wtoi(argv[1])) : 9;
     fw::ComScope com;
 
-    HKEY privateRoot = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kPrivateRoot, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                        &privateRoot, nullptr) != ERROR_SUCCESS ||
-        RegOverridePredefKey(HKEY_CURRENT_USER, privateRoot) != ERROR_SUCCESS) {
+    const bench::PrivateRegistryRoot privateRoot(L"Software\\LumioCatalogBench");
+    if (!privateRoot.Redirected()) {
         std::fprintf(stderr, "cannot redirect the current user's registry root\n");
         return 1;
     }
@@ -222,9 +216,5 @@ int wmain(int argc, wchar_t** argv) {
 
     RemoveFolder(folder);
     RemoveFolder(many);
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(privateRoot);
-    RegDeleteTreeW(HKEY_CURRENT_USER, kPrivateRoot);
-    RegDeleteKeyW(HKEY_CURRENT_USER, kPrivateRoot);
     return status;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the cost of BuildButtons over 200 shortcuts against the serial shell work of the same
 # scan alone (aim at most 1.0x), over 1,000 against 200 (aim at most 5.5x), and the GDI objects
-# a button holds beside its icon (aim at most 1), as figure lines (bench/Figure.h).
+# a shortcut holds, its picture included (aim at most 1), as figure lines (bench/Figure.h).
 #
 #   bench/catalog/run.sh [ROUNDS]
 #

@@ -30,14 +30,18 @@ int CompareOrder(std::span<const std::wstring> List, std::size_t Index1, std::si
     return a > b ? 1 : a < b ? -1 : 0;
 }
 
-std::vector<std::wstring> SortOrderNames(std::vector<std::wstring> names) {
+std::vector<std::size_t> OrderNameIndices(const std::vector<std::wstring>& names) {
     std::vector<std::size_t> indices(names.size());
     std::iota(indices.begin(), indices.end(), std::size_t{0});
     std::stable_sort(indices.begin(), indices.end(),
                      [&](std::size_t a, std::size_t b) { return CompareOrder(names, a, b) < 0; });
+    return indices;
+}
+
+std::vector<std::wstring> SortOrderNames(std::vector<std::wstring> names) {
     std::vector<std::wstring> sorted;
     sorted.reserve(names.size());
-    for (std::size_t i : indices) sorted.push_back(std::move(names[i]));
+    for (std::size_t i : OrderNameIndices(names)) sorted.push_back(std::move(names[i]));
     return sorted;
 }
 

@@ -34,6 +34,8 @@ int CompareOrder(std::span<const std::wstring> List, std::size_t Index1, std::si
 // The names in ascending numeric order. A name that is no number throws TConvertError as soon
 // as the sort compares it, which it does in every list of two or more names.
 std::vector<std::wstring> SortOrderNames(std::vector<std::wstring> names);
+// The same order as the names' indices.
+std::vector<std::size_t> OrderNameIndices(const std::vector<std::wstring>& names);
 
 // One place in the strip: a scanned shortcut (its index among them) or a separator.
 struct TPlacement {

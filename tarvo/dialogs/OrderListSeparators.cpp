@@ -32,7 +32,7 @@ void ShowSeparatorMenu(fw::TListBox& List, LPARAM Where) {
     }
     std::vector<TMenuChoice> choices{{L"Вставить разделитель"}};
     if (SeparatorSelected(List)) choices.push_back({L"Удалить разделитель"});
-    const std::optional<size_t> chosen = ChooseFromMenu(GetAncestor(list, GA_ROOT), choices, at);
+    const std::optional<size_t> chosen = ChooseFromMenu(GetAncestor(list, GA_ROOT), choices, nullptr, at);
     if (chosen == 0u) InsertSeparatorLine(List);
     if (chosen == 1u) DeleteSeparatorLine(List);
 }

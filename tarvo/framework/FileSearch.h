@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "framework/Handles.h"
@@ -19,6 +20,11 @@ public:
     bool Found() const { return found_; }
     bool Next();
     const wchar_t* Name() const { return data_.cFileName; }
+    // The entry's size in bytes and its last write time (100 ns units since 1601).
+    uint64_t Size() const { return (uint64_t{data_.nFileSizeHigh} << 32) | data_.nFileSizeLow; }
+    uint64_t WriteTime() const {
+        return (uint64_t{data_.ftLastWriteTime.dwHighDateTime} << 32) | data_.ftLastWriteTime.dwLowDateTime;
+    }
 
 private:
     WIN32_FIND_DATAW data_{};  // before the handle: the search fills it as it starts

@@ -39,7 +39,7 @@ void TPopupMenu::Popup(int X, int Y) {
         if (item->Caption == L"-")
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenuW(menu.get(), MF_STRING, i + 1, item->Caption.c_str());
+            AppendMenuW(menu.get(), MF_STRING | (item->Enabled ? 0 : MF_GRAYED), i + 1, item->Caption.c_str());
     }
     auto* ownerControl = dynamic_cast<TWinControl*>(Owner());
     HWND window = ownerControl ? ownerControl->Handle() : Application->Handle();

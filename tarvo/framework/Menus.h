@@ -22,6 +22,7 @@ public:
 
     std::wstring Caption;  // "-" is a separator line
     bool Visible = true;
+    bool Enabled = true;  // shown greyed, not to be chosen, when false
     TNotifyEvent OnClick;
 
     void Click();

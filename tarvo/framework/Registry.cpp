@@ -1,5 +1,6 @@
 #include "framework/Registry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/Exception.h"
@@ -134,27 +135,38 @@ void TRegistryKey::WriteString(const std::wstring& name, const std::wstring& val
     SetValue(key_, name, REG_SZ, value.c_str(), size);
 }
 
-std::vector<std::wstring> TRegistryKey::GetValueNames() const {
-    std::vector<std::wstring> names;
-    DWORD longest = 0;
-    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         &longest, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-        return names;
-    std::wstring buffer(longest + 1, L'\0');
+std::vector<TRegistryKey::TStringValue> TRegistryKey::ReadStringValues() const {
+    std::vector<TStringValue> values;
+    DWORD longestName = 0, longestData = 0;
+    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longestName,
+                         &longestData, nullptr, nullptr) != ERROR_SUCCESS)
+        return values;
+    std::wstring name(longestName + 1, L'\0');
+    std::vector<BYTE> data(longestData + sizeof(wchar_t));
     for (DWORD index = 0;;) {
-        DWORD length = static_cast<DWORD>(buffer.size());
-        const LSTATUS status = RegEnumValueW(key_, index, buffer.data(), &length, nullptr,
-                                             nullptr, nullptr, nullptr);
+        DWORD nameLength = static_cast<DWORD>(name.size());
+        DWORD size = static_cast<DWORD>(data.size());
+        DWORD type = REG_NONE;
+        const LSTATUS status = RegEnumValueW(key_, index, name.data(), &nameLength, nullptr, &type, data.data(), &size);
         if (status == ERROR_MORE_DATA) {
-            // A longer name was added since the size was asked.
-            buffer.resize(buffer.size() * 2);
+            // A longer value was added since the sizes were asked.
+            name.resize(name.size() * 2);
+            data.resize(data.size() * 2);
             continue;
         }
         if (status != ERROR_SUCCESS) break;
-        names.emplace_back(buffer.data(), length);
+        TStringValue& value = values.emplace_back();
+        value.Name.assign(name.data(), nameLength);
+        if (type == REG_SZ || type == REG_EXPAND_SZ) {
+            std::wstring text((size + 1) / sizeof(wchar_t), L'\0');
+            std::copy(data.begin(), data.begin() + size, reinterpret_cast<BYTE*>(text.data()));
+            const size_t zero = text.find(L'\0');
+            if (zero != std::wstring::npos) text.resize(zero);
+            value.Text = std::move(text);
+        }
         ++index;
     }
-    return names;
+    return values;
 }
 
 bool TRegistryKey::DeleteValue(const std::wstring& name) {

@@ -48,7 +48,13 @@ public:
     // REG_SZ.
     void WriteString(const std::wstring& name, const std::wstring& value);
 
-    std::vector<std::wstring> GetValueNames() const;
+    // Every value's name with its data as ReadString gives it, or none where ReadString would
+    // throw (no string); one call per value.
+    struct TStringValue {
+        std::wstring Name;
+        std::optional<std::wstring> Text;
+    };
+    std::vector<TStringValue> ReadStringValues() const;
     // Removes the value; false when it could not.
     bool DeleteValue(const std::wstring& name);
     // Removes the subkey `path` with everything below it; false when it could not.

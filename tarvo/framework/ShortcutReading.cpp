@@ -231,8 +231,13 @@ private:
 
 // Waits until Event is set, handling meanwhile the thread's paint messages and the messages that
 // other threads send it (a peek delivers those before it looks at the queue), so that no sender
-// waits on the reading.
-void WaitAnswering(HANDLE Event) {
+// waits on the reading; with Answer, every message that comes, through Answer.
+void WaitAnswering(HANDLE Event, const TAnswerMessages& Answer) {
+    if (Answer) {
+        while (MsgWaitForMultipleObjectsEx(1, &Event, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_OBJECT_0)
+            Answer();
+        return;
+    }
     while (MsgWaitForMultipleObjects(1, &Event, FALSE, INFINITE, QS_PAINT | QS_SENDMESSAGE) != WAIT_OBJECT_0) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) DispatchMessageW(&msg);
@@ -242,16 +247,22 @@ void WaitAnswering(HANDLE Event) {
 }  // namespace
 
 bool ReadShortcuts(const std::vector<std::wstring>& Paths, const TOpenPermit& MayOpen, const TResolveStep& Resolve,
-                   const TTakeShortcut& Take) {
+                   const TTakeShortcut& Take, const TAnswerMessages& Answer) {
     if (Paths.empty()) return true;
     TReadJob job(Paths, MayOpen, Resolve);
     if (!job.Progress) return false;
     const TPooledJob pooled(job);
+    DWORD answered = GetTickCount();
     for (size_t i = 0; i < Paths.size(); ++i) {
         bool lost = false;
         while (!TReaderPool::Instance().IsRead(job, i, lost)) {
             if (lost) return false;
-            WaitAnswering(job.Progress.get());
+            WaitAnswering(job.Progress.get(), Answer);
+            answered = GetTickCount();
+        }
+        if (Answer && GetTickCount() - answered >= kAnswerEveryMs) {
+            Answer();
+            answered = GetTickCount();
         }
         if (!Take(i, job.Reads[i])) return false;
     }

@@ -11,25 +11,28 @@ namespace {
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 // The one bitmap that every icon glyph is drawn into at paint time, on the GUI thread.
-const TBitmap& IconCanvas(HICON Icon, int IconSide, int GlyphSide) {
+const TBitmap& IconCanvas(const TIconGlyph& Glyph) {
     static TBitmap canvas;
-    if (canvas.Width() != GlyphSide || canvas.Height() != GlyphSide) {
-        canvas.SetSize(GlyphSide, GlyphSide);
+    const int side = Glyph.GlyphSide;
+    if (canvas.Width() != side || canvas.Height() != side) {
+        canvas.SetSize(side, side);
     } else {
-        const RECT all{0, 0, GlyphSide, GlyphSide};
+        const RECT all{0, 0, side, side};
         FillRect(canvas.Canvas(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    if (Icon) DrawIconEx(canvas.Canvas(), 0, 0, Icon, IconSide, IconSide, 0, nullptr, DI_NORMAL);
+    Glyph.Images->Draw(canvas.Canvas(), Glyph.Index, 0, 0);
     return canvas;
+}
+
+bool HasPicture(const TIconGlyph& Glyph) {
+    return Glyph.Images && Glyph.Index >= 0 && Glyph.GlyphSide > 0;
 }
 
 }  // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner, const TSpeedButtonArgs& Args)
     : TGraphicControl(AOwner),
-      icon_(Args.IconGlyph.Icon),
-      iconSide_(Args.IconGlyph.IconSide),
-      iconGlyphSide_(Args.IconGlyph.Icon ? Args.IconGlyph.GlyphSide : 0),
+      icon_(Args.IconGlyph),
       flat_(Args.Flat) {
     OnClick = Args.OnClick;
     Place(Args.At);
@@ -139,23 +142,21 @@ void TSpeedButton::Paint(HDC DC, const RECT& Client) {
               (Client.bottom - Client.top - glyph.cy) / 2 + shift);
 }
 
-void TSpeedButton::SetIconGlyph(HICON Icon, int IconSide, int GlyphSide) {
+void TSpeedButton::SetIconGlyph(const TIconGlyph& Glyph) {
     glyph_.SetSize(0, 0);
-    icon_ = Icon;
-    iconSide_ = IconSide;
-    iconGlyphSide_ = Icon ? GlyphSide : 0;
+    icon_ = Glyph;
     Invalidate();
 }
 
 SIZE TSpeedButton::GlyphSize() const {
-    if (iconGlyphSide_ > 0) return {iconGlyphSide_, iconGlyphSide_};
+    if (HasPicture(icon_)) return {icon_.GlyphSide, icon_.GlyphSide};
     return glyph_.Empty() ? SIZE{0, 0} : SIZE{glyph_.Width(), glyph_.Height()};
 }
 
 void TSpeedButton::DrawGlyph(HDC DC, int X, int Y) const {
     const SIZE size = GlyphSize();
     if (size.cx <= 0 || size.cy <= 0) return;
-    const TBitmap& glyph = iconGlyphSide_ > 0 ? IconCanvas(icon_, iconSide_, iconGlyphSide_) : glyph_;
+    const TBitmap& glyph = HasPicture(icon_) ? IconCanvas(icon_) : glyph_;
     const COLORREF transparent = GetPixel(glyph.Canvas(), 0, size.cy - 1);
     TransparentBlt(DC, X, Y, size.cx, size.cy, glyph.Canvas(), 0, 0, size.cx, size.cy, transparent);
 }

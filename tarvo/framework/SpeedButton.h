@@ -2,13 +2,14 @@
 #pragma once
 #include "framework/Controls.h"
 #include "framework/Graphics.h"
+#include "framework/ImgList.h"
 
 namespace fw {
 
-// An icon drawn as the glyph: see TSpeedButton::SetIconGlyph.
+// A picture of an image list drawn as the glyph: see TSpeedButton::SetIconGlyph.
 struct TIconGlyph {
-    HICON Icon = nullptr;
-    int IconSide = 0;
+    const TImageList* Images = nullptr;
+    int Index = -1;
     int GlyphSide = 0;
 };
 
@@ -36,10 +37,10 @@ public:
 
     // Draw into Glyph().Canvas(), then Invalidate if the button is already shown.
     TBitmap& Glyph() { return glyph_; }
-    // An icon as the glyph instead, drawn at each paint: IconSide square at the top left of a
+    // A picture of an image list as the glyph instead, drawn at each paint at the top left of a
     // white GlyphSide square, as if drawn into Glyph() of that size, so the button holds no GDI
-    // object of its own. The button does not own the icon; null takes it away.
-    void SetIconGlyph(HICON Icon, int IconSide, int GlyphSide);
+    // object of its own. The list outlives the button; no list or index -1 takes it away.
+    void SetIconGlyph(const TIconGlyph& Glyph);
 
     // The glyph's size (0 x 0 without one), and the glyph drawn with its top left at (X, Y),
     // its transparent colour leaving the DC as it is.
@@ -70,9 +71,7 @@ private:
     bool PointerOver() const;
 
     TBitmap glyph_;
-    HICON icon_ = nullptr;
-    int iconSide_ = 0;
-    int iconGlyphSide_ = 0;
+    TIconGlyph icon_;
     bool flat_ = false;
     bool leftHeld_ = false;  // pressed on this button and not yet released
     bool anyHeld_ = false;   // some mouse button pressed on it, not all of them released yet

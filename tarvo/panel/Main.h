@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/ListingDiff.h"
 #include "core/Monitors.h"
 #include "core/OrderList.h"
 #include "core/PanelSettings.h"
@@ -92,11 +94,25 @@ public:
     void LoadSettings();
     void SaveSettings();
 
+    // What the strip is to be brought up to, from the least to the most: its entries' new
+    // places, its folder's changes, a full build.
+    enum class TStripWork { None, Order, Changes, Full };
+
     // The strip built from the stored settings: the configured folder in the stored order.
+    // While it reads, the bar answers its input (see ReadListed); a build asked for meanwhile
+    // comes after it.
     void BuildButtons();
-    // The same, once the handler that asks for it is over and no menu, modal window or held
-    // button is in the way.
-    void RequestBuild();
+    // The folder's changes since the build that the strip shows: the files added, renamed or
+    // rewritten are read, the others keep their entries, pictures, buttons and LastClick; the
+    // stored order is placed on them as on a full build. A full build where the strip shows no
+    // whole listing of the folder.
+    void ApplyFolderChanges();
+    // The entries' places (a drag, a drop, the settings dialog's order) and the look applied to
+    // the buttons; nothing is read.
+    void ApplyOrder();
+    // The work asked for (a full build unless said), once the handler that asks for it is over
+    // and no menu, modal window, held button or build is in the way.
+    void RequestBuild(TStripWork Work = TStripWork::Full);
     // The strip built from another folder that the settings dialog shows, in the stored order;
     // the stored settings stay as they are.
     void PreviewButtons(const std::wstring& AFolder);
@@ -134,10 +150,24 @@ private:
     bool PointerOnBar() const;
     TStripLook StripLook() const;
     std::vector<core::ListedEntry> ListedEntries() const;
-    void BuildFrom(const std::wstring& AFolder, bool SettingsFolder);
-    // Reads the folder's shortcuts in listing order; whether the folder was listed to its end (an
-    // empty folder is, a missing one is not).
-    bool ScanShortcuts(const std::wstring& AFolder, std::vector<TBtndata>& Shortcuts);
+    void BuildFrom(const std::wstring& AFolder, bool SettingsFolder, bool AnswerInput);
+    // The folder's shortcut files in listing order; whether it was listed to its end (an empty
+    // folder is, a missing one is not). With AnswerInput the bar handles its messages meanwhile.
+    static bool ListFolder(const std::wstring& AFolder, std::vector<core::TListedFile>& Listing, bool AnswerInput);
+    // Reads the listed files at Indices into entries, their pictures in the strip's list; false
+    // when stopped (by the close) or when no link object could be made. With AnswerInput the
+    // bar handles its messages meanwhile: it paints, slides, takes the pointer and the keys,
+    // shows its menu (with no command that builds) and closes; nothing starts a build.
+    bool ReadListed(const std::wstring& AFolder, const std::vector<core::TListedFile>& Listing,
+                    const std::vector<size_t>& Indices, bool AnswerInput, std::vector<TBtndata>& Read);
+    // The shortcuts in the stored order on the strip: the order as read now, or with KnownOrder
+    // as this run last read it, if it has not written it since. With AnswerInput the bar
+    // handles its messages once the order is read.
+    void ShowShortcuts(std::vector<TBtndata> Shortcuts, bool Listed, bool KnownOrder, bool AnswerInput);
+    // The user locale's case-insensitive sort key of a target, kept from one build to the next
+    // until the stored order is read again.
+    const std::string& TargetKey(const std::wstring& Target);
+    void RunRequested();
     void LayOutStrip();
     // Files or folders dropped on the strip at a gap: shortcuts to them in the shortcut folder.
     void AddDroppedFiles(const std::vector<std::wstring>& Paths, int32_t Gap);
@@ -181,7 +211,17 @@ private:
 
     std::unique_ptr<TFolderWatch> folderWatch_;
     bool changePending_ = false;
-    bool buildRequested_ = false;  // a build asked for waits for the live timer
+    TStripWork requested_ = TStripWork::None;  // what was asked for waits for the live timer
+    // A build reads shortcuts: the bar answers meanwhile, and nothing builds inside it.
+    bool building_ = false;
+    // The listing that the strip's shortcut entries come from, in its order: a whole listing of
+    // LnkDir; none after a build of another folder or one cut short.
+    std::optional<std::vector<core::TListedFile>> listing_;
+    // The stored order's values as this run last read them whole; none once it writes them. The
+    // run is the order's one writer.
+    std::optional<std::vector<std::wstring>> storedOrder_;
+    std::unordered_map<std::wstring, size_t> targetKeyIndex_;  // into targetKeys_
+    std::vector<std::string> targetKeys_;
     uint32_t firstChangeTick_ = 0;  // of the first change not yet rebuilt
 };
 

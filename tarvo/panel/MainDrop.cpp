@@ -47,12 +47,13 @@ bool WriteShortcut(const std::wstring& Path, const std::wstring& Target) {
 
 }  // namespace
 
+// While a build reads, the bar takes no drop: its entries are not there to place the new ones.
 bool TMainFrm::TakesDroppedFiles() const {
-    return IsFolder(LnkDir);
+    return !building_ && IsFolder(LnkDir);
 }
 
 void TMainFrm::AddDroppedFiles(const std::vector<std::wstring>& Paths, int32_t Gap) {
-    if (Paths.empty()) return;
+    if (Paths.empty() || building_) return;
     const std::wstring folder = LnkDir;
     if (folder.empty() || !IsFolder(folder)) {
         fw::ShowMessage(folder.empty() ? std::wstring(kNoFolder) : L"Каталог ярлыков " + folder + L" не найден.");
@@ -74,10 +75,11 @@ void TMainFrm::AddDroppedFiles(const std::vector<std::wstring>& Paths, int32_t G
         made.push_back(file);
     }
     if (made.empty()) return;
-    // The new shortcuts come last in a build; from there they move to the gap, in the drag's order.
-    BuildButtons();
+    // Only the new shortcuts are read; they come last, and from there they move to the gap, in
+    // the drag's order.
+    ApplyFolderChanges();
     int32_t at = Gap;
     for (const std::wstring& file : made) BtnsPanel->MoveEntryTo(file, at++);
     SaveSettings();
-    BuildButtons();
+    ApplyOrder();
 }

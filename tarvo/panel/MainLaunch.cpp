@@ -59,6 +59,8 @@ void TMainFrm::PopupMenuPopup(fw::TObject*) {
     // A shortcut to no file (a shell item's) has itself as its target.
     FileLocationmi->Visible = entry != nullptr && entry->Target != entry->FileName;
     OpenLnkDirmi->Visible = !LnkDir.empty();
+    // While a build reads, nothing may start another one.
+    N1->Enabled = N5->Enabled = !building_;
 }
 
 void TMainFrm::PropmiClick(fw::TObject*) {

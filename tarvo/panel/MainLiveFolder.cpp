@@ -5,6 +5,9 @@
 
 #include <dbt.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "world/FolderWatch.h"
 #include "core/LiveRebuild.h"
 
@@ -20,9 +23,9 @@ void TMainFrm::MakeLiveFolder() {
 }
 
 void TMainFrm::FollowFolder() {
-    // Any build has just read the folder: what was pending or asked for is seen.
-    changePending_ = buildRequested_ = false;
-    LiveRebuildTimer->SetEnabled(false);
+    // Any build has just read the folder: the changes pending are seen.
+    changePending_ = false;
+    if (requested_ == TStripWork::None) LiveRebuildTimer->SetEnabled(false);
     if (!folderWatch_) folderWatch_ = std::make_unique<TFolderWatch>(Handle(), WM_FOLDERCHANGED);
     folderWatch_->Follow(LnkDir);
 }
@@ -39,7 +42,7 @@ void TMainFrm::FolderChanged() {
 }
 
 bool TMainFrm::BuildMustWait() const {
-    if (ModalShown || BtnsPanel->BtnPressed) return true;
+    if (building_ || ModalShown || BtnsPanel->BtnPressed) return true;
     GUITHREADINFO gui{};
     gui.cbSize = sizeof gui;
     if (GetGUIThreadInfo(GetCurrentThreadId(), &gui) &&
@@ -50,16 +53,30 @@ bool TMainFrm::BuildMustWait() const {
     return !Enabled() || !IsWindowEnabled(fw::Application->Handle());
 }
 
-void TMainFrm::RequestBuild() {
+void TMainFrm::RequestBuild(TStripWork Work) {
+    requested_ = std::max(requested_, Work);
     PostMessageW(Handle(), WM_REBUILDBUTTONS, 0, 0);
 }
 
 void TMainFrm::RequestedBuild() {
-    if (!BuildMustWait()) return BuildButtons();
-    // After the loop, or the hold, that runs now.
-    buildRequested_ = true;
+    if (requested_ == TStripWork::None) return;
+    if (!BuildMustWait()) return RunRequested();
+    // After the loop, the hold or the build that runs now.
     LiveRebuildTimer->SetInterval(core::kRebuildRetryMs);
     LiveRebuildTimer->SetEnabled(true);
+}
+
+void TMainFrm::RunRequested() {
+    switch (std::exchange(requested_, TStripWork::None)) {
+    case TStripWork::None:
+        return;
+    case TStripWork::Order:
+        return ApplyOrder();
+    case TStripWork::Changes:
+        return ApplyFolderChanges();
+    case TStripWork::Full:
+        return BuildButtons();
+    }
 }
 
 void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {
@@ -68,13 +85,16 @@ void TMainFrm::LiveRebuildTimerTimer(fw::TObject*) {
         return;
     }
     LiveRebuildTimer->SetEnabled(false);
-    // A parent's change while the folder is still missing brings nothing to show.
-    if (!buildRequested_ && folderWatch_ && !folderWatch_->WatchesFolder()) {
-        folderWatch_->Follow(LnkDir);
-        if (!folderWatch_->WatchesFolder()) {
-            changePending_ = false;
-            return;
+    if (changePending_ && requested_ < TStripWork::Changes) {
+        // A parent's change while the folder is still missing brings nothing to show.
+        if (folderWatch_ && !folderWatch_->WatchesFolder()) {
+            folderWatch_->Follow(LnkDir);
+            if (!folderWatch_->WatchesFolder()) {
+                changePending_ = false;
+                return RunRequested();
+            }
         }
+        requested_ = TStripWork::Changes;
     }
-    BuildButtons();
+    RunRequested();
 }

@@ -31,6 +31,9 @@ void TMainFrm::SaveSettings() {
     order.reserve(BtnsPanel->Entries().size());
     for (const TBtndata& entry : BtnsPanel->Entries()) order.push_back({entry.Order, entry.Target});
     std::optional<std::span<const core::TOrderValue>> written;
-    if (scope.Order) written = order;
+    if (scope.Order) {
+        written = order;
+        storedOrder_.reset();
+    }
     store::SaveSettings(*this, written, store::ProgramLocation());
 }

@@ -75,7 +75,7 @@ TMainFrm::TMainFrm(fw::TComponent* AOwner) : fw::TForm(AOwner, MainFormParams())
                           .OnOrderChanged =
                               [this] {
                                   SaveSettings();
-                                  RequestBuild();
+                                  RequestBuild(TStripWork::Order);
                               },
                           .OnFilesDropped = [this](std::vector<std::wstring> Paths,
                                                    int32_t Gap) { AddDroppedFiles(Paths, Gap); },
@@ -157,11 +157,17 @@ void TMainFrm::N1Click(fw::TObject*) {
             PreviewButtons(AFolder);
             return ListedEntries();
         });
+        const core::TPanelSettings before = *this;
         if (ParamsFrm->ShowModal() == fw::mrOk) {
             SettingsConfirmed(ParamsFrm->Result());
             SaveSettings();
         }
-        BuildButtons();
+        // The strip still shows the whole folder and the entries read as before: the order
+        // and the look go to its buttons. Another folder, or other hints, are read anew.
+        if (listing_ && LnkDir == before.LnkDir && DescHint == before.DescHint)
+            ApplyOrder();
+        else
+            BuildButtons();
     } catch (const fw::Exception& e) {
         fw::ShowMessage(e.Message());
     }

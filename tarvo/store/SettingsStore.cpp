@@ -203,14 +203,22 @@ StoredOrder LoadOrder(const Location& at) {
     StoredOrder order;
     const auto key = OpenStoredOrder(at);
     if (!key) return order;
+    // Read in one pass: a call per value, however long the order.
+    std::vector<fw::TRegistryKey::TStringValue> values = key->ReadStringValues();
     std::vector<std::wstring> names;
+    for (const fw::TRegistryKey::TStringValue& value : values) names.push_back(value.Name);
+    std::vector<std::size_t> sorted;
     try {
-        names = core::SortOrderNames(key->GetValueNames());
+        sorted = core::OrderNameIndices(names);
     } catch (const core::TConvertError& e) {
         throw fw::Exception(e.Message());
     }
     try {
-        for (const std::wstring& name : names) order.Values.push_back(key->ReadString(name));
+        for (std::size_t i : sorted) {
+            fw::TRegistryKey::TStringValue& value = values[i];
+            // No string: the read that says why.
+            order.Values.push_back(value.Text ? std::move(*value.Text) : key->ReadString(value.Name));
+        }
     } catch (const fw::Exception&) {
         order.ReadError = std::current_exception();
     }

@@ -17,7 +17,8 @@ TStrip::TStrip(fw::TComponent* AOwner, const TStripArgs& Args)
       events_(Args.Events),
       name_(Args.Name),
       popupMenu_(Args.PopupMenu),
-      metrics_(core::StripMetrics(fw::ScreenPixelsPerInch())) {
+      metrics_(core::StripMetrics(fw::ScreenPixelsPerInch())),
+      images_(metrics_.IconSide) {
     SetPopupMenu(popupMenu_);
     const std::function<void(fw::TMessage&)> strip = [this](fw::TMessage& m) { StripMessage(m); };
     for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_SYSKEYDOWN), UINT(WM_KEYUP), UINT(WM_SYSKEYUP), UINT(WM_KILLFOCUS),
@@ -47,28 +48,70 @@ const TBtndata* TStrip::EntryOf(const fw::TComponent* Button) const {
 
 void TStrip::SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core::TPlacement>& Placements,
                         const TStripLook& Look) {
-    const int focused = FocusedButton();
-    Clear();
+    // The pictures that no entry keeps are released.
+    std::vector<bool> kept(static_cast<size_t>(images_.Count()));
+    for (const TBtndata& entry : Shortcuts)
+        if (entry.Icon >= 0) kept[static_cast<size_t>(entry.Icon)] = true;
+    for (const TBtndata& entry : entries_)
+        if (entry.Icon >= 0 && !kept[static_cast<size_t>(entry.Icon)]) images_.Release(entry.Icon);
     entries_ = std::move(Shortcuts);
-    flat_ = Look.Flat;
-    for (TBtndata& entry : entries_) entry.Id = ++lastId_;
-    stripWidth_ = Width();
-    PlanOverflow(Placements, Look);
+    for (TBtndata& entry : entries_) {
+        if (entry.Id == 0) entry.Id = ++lastId_;
+        entry.Order = 0;
+    }
     for (const core::TPlacement& placement : Placements) {
         if (!placement.Entry) AddSeparator(placement.Position);
-        TBtndata& entry = placement.Entry ? entries_[*placement.Entry] : entries_.back();
-        entry.Order = placement.Position;
-        const bool separator = entry.Target == core::kSeparatorMarker;
-        if (chevronSlot_ > 0 && entry.Order >= chevronSlot_) {
+        (placement.Entry ? entries_[*placement.Entry] : entries_.back()).Order = placement.Position;
+    }
+    PlaceButtons(Look);
+}
+
+void TStrip::PlaceButtons(const TStripLook& Look) {
+    const int focused = FocusedButton();
+    fw::TRedrawLock update(Parent()->Handle());
+    flat_ = Look.Flat;
+    PlanOverflow(Look);
+    overflow_.clear();
+    // The entries by place: the places are 1 to their count, each once.
+    std::vector<const TBtndata*> byPlace(entries_.size() + 1);
+    for (const TBtndata& entry : entries_)
+        if (entry.Order > 0 && static_cast<size_t>(entry.Order) < byPlace.size()) byPlace[static_cast<size_t>(entry.Order)] = &entry;
+    // The strip's width is set once its buttons are placed (they are not shown in between).
+    stripWidth_ = Width();
+    std::vector<const TBtndata*> onStrip;  // the shortcuts with a button, left to right
+    for (const TBtndata* entry : byPlace) {
+        if (!entry) continue;
+        const bool separator = entry->Target == core::kSeparatorMarker;
+        if (chevronSlot_ > 0 && entry->Order >= chevronSlot_) {
             // The menu lists the shortcuts; the separators there have no place in it.
-            if (!separator) overflow_.push_back(entry.Id);
+            if (!separator) overflow_.push_back(entry->Id);
             continue;
         }
-        // The strip's width is set once its buttons are made (they are not shown in between).
-        stripWidth_ = core::StripWidthAfter(stripWidth_, entry.Order, separator, metrics_);
+        stripWidth_ = core::StripWidthAfter(stripWidth_, entry->Order, separator, metrics_);
         // A separator is an empty slot: no control that could take clicks, hints or the menu.
-        if (!separator) AddButton(entry);
+        if (!separator) onStrip.push_back(entry);
     }
+    const core::TStripMetrics& m = metrics_;
+    std::vector<bool> hasButton(onStrip.size());
+    // No button runs code of its own while this runs: clicks and rebuilds are posted.
+    for (int i = ComponentCount() - 1; i >= 0; --i) {
+        auto* button = dynamic_cast<TStripButton*>(Components(i));
+        if (!button) continue;
+        const auto stays = std::find_if(onStrip.begin(), onStrip.end(), [button](const TBtndata* e) {
+            return e->Id == static_cast<uint32_t>(button->Tag);
+        });
+        if (stays == onStrip.end()) {
+            delete button;
+            continue;
+        }
+        // Each change repaints: only what changes is set.
+        const int left = core::SlotLeft((*stays)->Order, m);
+        if (button->Left() != left) button->SetBounds(left, m.ButtonTop, m.Pitch, m.Pitch);
+        if (button->Flat() != flat_) button->SetFlat(flat_);
+        hasButton[static_cast<size_t>(stays - onStrip.begin())] = true;
+    }
+    for (size_t i = 0; i < onStrip.size(); ++i)
+        if (!hasButton[i]) AddButton(*onStrip[i]);
     PlaceChevron();
     SetWidth(stripWidth_);
     LayOut(Look);
@@ -83,13 +126,13 @@ void TStrip::AddSeparator(int32_t Position) {
     entries_.push_back(std::move(separator));
 }
 
-void TStrip::AddButton(TBtndata& Entry) {
+void TStrip::AddButton(const TBtndata& Entry) {
     const core::TStripMetrics& m = metrics_;
     auto* button = new TStripButton(
         this,
         {.At = {this, {core::SlotLeft(Entry.Order, m), m.ButtonTop, m.Pitch, m.Pitch}},
          .Flat = flat_,
-         .IconGlyph = {Entry.Icon.get(), m.IconSide, m.GlyphSide},
+         .IconGlyph = {&images_, Entry.Icon, m.GlyphSide},
          .Hint = Entry.Description,
          .PopupMenu = popupMenu_,
          .OnMouseDown = [this](fw::TObject* s, fw::TMouseButton b, fw::TShiftState sh, int x, int y) {
@@ -121,6 +164,7 @@ void TStrip::Clear() {
     for (int i = ComponentCount() - 1; i >= 0; --i)
         if (auto* button = dynamic_cast<TStripButton*>(Components(i))) delete button;
     entries_.clear();
+    images_.Clear();
 }
 
 void TStrip::SetOrder(const std::vector<core::ListedEntry>& Listed) {
@@ -157,12 +201,15 @@ void TStrip::MoveEntry(int32_t From, int32_t Gap) {
         if (entry.Order >= 1 && entry.Order <= count) entry.Order = moved[static_cast<size_t>(entry.Order - 1)];
 }
 
-// The build makes the buttons from left to right.
 std::vector<fw::TSpeedButton*> TStrip::StripButtons() const {
     std::vector<fw::TSpeedButton*> buttons;
+    // Moved in place, the buttons are no longer in the order they were made.
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* button = dynamic_cast<fw::TSpeedButton*>(Components(i)))
-            if (button->Visible() && button->Enabled()) buttons.push_back(button);
+        if (auto* button = dynamic_cast<fw::TSpeedButton*>(Components(i)); button && button->Visible() && button->Enabled()) {
+            auto at = buttons.begin();
+            while (at != buttons.end() && (*at)->Left() < button->Left()) ++at;
+            buttons.insert(at, button);
+        }
     return buttons;
 }
 

@@ -19,6 +19,7 @@
 #include "framework/ComObject.h"
 #include "framework/ExtCtrls.h"
 #include "framework/Handles.h"
+#include "framework/ImgList.h"
 #include "framework/Menus.h"
 #include "framework/SpeedButton.h"
 #include "strip/Entry.h"
@@ -35,7 +36,8 @@ struct TStripLook {
 struct TStripEvents {
     // An entry's click that passed the repeat guard: the bar opens its shortcut.
     std::function<void(const TBtndata& Entry)> OnLaunch;
-    // The user moved entries (a drag along the strip): the bar stores the order and builds anew.
+    // The user moved entries (a drag along the strip): the bar stores the order and has the
+    // buttons placed anew.
     std::function<void()> OnOrderChanged;
     // Files dropped from the shell at a gap of the strip.
     std::function<void(std::vector<std::wstring> Paths, int32_t Gap)> OnFilesDropped;
@@ -69,15 +71,25 @@ public:
     const TBtndata* EntryOf(const fw::TComponent* Button) const;
 
     // The entries of a build, placed as Placements say (separators get entries of their own),
-    // with their buttons made and the chevron planned for the look's room.
+    // with their buttons placed and the chevron planned for the look's room. A shortcut with the
+    // id of one of the strip's entries is that entry: it keeps its button and LastClick; the
+    // pictures of the entries that are not kept are released.
     void SetEntries(std::vector<TBtndata> Shortcuts, const std::vector<core::TPlacement>& Placements,
                     const TStripLook& Look);
-    // Every entry and button gone.
+    // The buttons where the entries' places (Order) say: those that stay on the strip moved,
+    // those that come made, those that go into the chevron's menu freed; nothing is read. Runs
+    // outside the buttons' own handlers.
+    void PlaceButtons(const TStripLook& Look);
+    // Every entry, picture and button gone.
     void Clear();
+    // The icons of the entries, each kept at the strip's icon size: TBtndata::Icon indexes it.
+    fw::TImageList& Images() { return images_; }
+    const fw::TImageList& Images() const { return images_; }
     // The bar places of the shortcuts (by file) and the separators that the settings dialog's
-    // list gives; the buttons follow at the next build.
+    // list gives; the buttons follow with PlaceButtons.
     void SetOrder(const std::vector<core::ListedEntry>& Listed);
-    // Moves the entry with that shortcut file to the gap, the others closing up behind it.
+    // Moves the entry with that shortcut file to the gap, the others closing up behind it; the
+    // buttons follow with PlaceButtons.
     void MoveEntryTo(const std::wstring& FileName, int32_t Gap);
     // Takes the entry with that shortcut file out, the others closing up behind it; its button
     // goes at the next build.
@@ -132,11 +144,9 @@ public:
 private:
     TBtndata* FindEntry(uint32_t Id);
     void AddSeparator(int32_t Position);
-    void AddButton(TBtndata& Entry);
-    void PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look);
-    int32_t ChevronSlotFor(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) const;
-    // The entries' places as SetEntries takes them, the shortcuts counted in the entries' order.
-    std::vector<core::TPlacement> Placements() const;
+    void AddButton(const TBtndata& Entry);
+    void PlanOverflow(const TStripLook& Look);
+    int32_t ChevronSlotFor(const TStripLook& Look) const;
     void PlaceChevron();
     // A click on an entry: posted, so that it runs once the button's handler is over; within the
     // repeat interval of the entry's last handled click nothing; otherwise a launch if Launch is
@@ -192,9 +202,10 @@ private:
     fw::TPopupMenu* popupMenu_;
     bool flat_ = false;
     core::TStripMetrics metrics_;
+    fw::TImageList images_;
     std::vector<TBtndata> entries_;
     uint32_t lastId_ = 0;
-    int stripWidth_ = 0;  // as the buttons made so far in a build leave it
+    int stripWidth_ = 0;  // as the buttons placed so far leave it
 
     enum class TDragState { None, Pressed, Dragging, Cancelled };
     struct TDrag {

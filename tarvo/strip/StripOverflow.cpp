@@ -9,45 +9,32 @@
 #include "strip/Strip.h"
 #include "world/OutsideWorld.h"
 
-int32_t TStrip::ChevronSlotFor(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) const {
+int32_t TStrip::ChevronSlotFor(const TStripLook& Look) const {
     int32_t lastShortcut = 0;
-    for (const core::TPlacement& placement : Placements)
-        if (placement.Entry) lastShortcut = std::max(lastShortcut, placement.Position);
+    for (const TBtndata& entry : entries_)
+        if (entry.Target != core::kSeparatorMarker) lastShortcut = std::max(lastShortcut, entry.Order);
     const int room = core::StripRoom(Look.BtnAlign, Look.Room, Look.LeftBtn, metrics_);
     return core::ChevronSlot(lastShortcut, room, metrics_);
 }
 
-void TStrip::PlanOverflow(const std::vector<core::TPlacement>& Placements, const TStripLook& Look) {
-    chevronSlot_ = ChevronSlotFor(Placements, Look);
-}
-
-std::vector<core::TPlacement> TStrip::Placements() const {
-    std::vector<core::TPlacement> placements;
-    std::size_t shortcuts = 0;
-    for (const TBtndata& entry : entries_) {
-        if (entry.Target == core::kSeparatorMarker)
-            placements.push_back({std::nullopt, entry.Order});
-        else
-            placements.push_back({shortcuts++, entry.Order});
-    }
-    std::ranges::sort(placements, {}, &core::TPlacement::Position);
-    return placements;
+void TStrip::PlanOverflow(const TStripLook& Look) {
+    chevronSlot_ = ChevronSlotFor(Look);
 }
 
 bool TStrip::PlannedFor(const TStripLook& Look) const {
-    return ChevronSlotFor(Placements(), Look) == chevronSlot_;
+    return ChevronSlotFor(Look) == chevronSlot_;
 }
 
+// The buttons placed anew for the look's room, in the same order: no shortcut is read.
 void TStrip::Replan(const TStripLook& Look) {
-    const std::vector<core::TPlacement> placements = Placements();
-    std::vector<TBtndata> shortcuts;
-    for (TBtndata& entry : entries_)
-        if (entry.Target != core::kSeparatorMarker) shortcuts.push_back(std::move(entry));
-    SetEntries(std::move(shortcuts), placements, Look);
+    PlaceButtons(Look);
 }
 
 void TStrip::PlaceChevron() {
-    if (chevronSlot_ == 0) return;
+    if (chevronSlot_ == 0) {
+        if (OverflowBtn) OverflowBtn->SetVisible(false);
+        return;
+    }
     const core::TStripMetrics& m = metrics_;
     if (!OverflowBtn) {
         OverflowBtn = new fw::TSpeedButton(this, {.At = {this}, .OnClick = [this](fw::TObject* s) { OverflowBtnClick(s); }});
@@ -75,11 +62,11 @@ void TStrip::OverflowBtnClick(fw::TObject*) {
     const std::vector<uint32_t> ids = overflow_;
     for (uint32_t id : ids) {
         const TBtndata* entry = Entry(id);
-        items.push_back({core::LineForFile(entry->FileName), entry->Icon.get()});
+        items.push_back({core::LineForFile(entry->FileName), entry->Icon});
     }
     const RECT chevron = OverflowBtn->ScreenRect();
     const std::optional<size_t> chosen =
-        World().ChooseFromMenu(GetAncestor(Handle(), GA_ROOT), items, POINT{chevron.left, chevron.bottom});
+        World().ChooseFromMenu(GetAncestor(Handle(), GA_ROOT), items, &images_, POINT{chevron.left, chevron.bottom});
     // An entry gone meanwhile (the bar rebuilt) takes its click along.
     if (chosen && *chosen < ids.size()) PostClick(ids[*chosen], true);
 }

@@ -1,31 +1,62 @@
 #include "world/ChoiceMenu.h"
 
+#include <commctrl.h>
+
 #include "framework/Handles.h"
 
 namespace {
 
-// The icon on the menu's own background, at the size of a menu check mark's box.
-fw::UniqueBitmap MenuPicture(HICON Icon) {
+// The owner draws the pictures (HBMMENU_CALLBACK) from the image list while the menu is open:
+// a menu of thousands of shortcuts holds no bitmap of its own.
+LRESULT CALLBACK DrawMenuPictures(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Data) {
+    const auto* images = reinterpret_cast<const fw::TImageList*>(Data);
+    // At the size of a menu check mark's box.
     const int side = GetSystemMetrics(SM_CXSMICON);
-    fw::UniqueBitmap bitmap;
-    HDC screen = GetDC(nullptr);
-    bitmap.reset(CreateCompatibleBitmap(screen, side, side));
-    fw::UniqueMemoryDC dc(CreateCompatibleDC(screen));
-    ReleaseDC(nullptr, screen);
-    if (!bitmap || !dc) return bitmap;
-    const fw::SelectedObject selected(dc.get(), bitmap.get());
-    const RECT all{0, 0, side, side};
-    FillRect(dc.get(), &all, GetSysColorBrush(COLOR_MENU));
-    DrawIconEx(dc.get(), 0, 0, Icon, side, side, 0, nullptr, DI_NORMAL);
-    return bitmap;
+    if (Msg == WM_MEASUREITEM && WParam == 0) {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(LParam);
+        if (item->CtlType == ODT_MENU) {
+            item->itemWidth = static_cast<UINT>(side);
+            item->itemHeight = static_cast<UINT>(side);
+            return TRUE;
+        }
+    }
+    if (Msg == WM_DRAWITEM && WParam == 0) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+        if (item->CtlType == ODT_MENU) {
+            const RECT& at = item->rcItem;
+            images->DrawSized(item->hDC, static_cast<int>(item->itemData), at.left,
+                              at.top + (at.bottom - at.top - side) / 2, side);
+            return TRUE;
+        }
+    }
+    return DefSubclassProc(Wnd, Msg, WParam, LParam);
 }
+
+// The owner draws the menu's pictures while it lives.
+class TPictureDrawing {
+public:
+    TPictureDrawing(HWND Owner, const fw::TImageList* Images)
+        : owner_(Owner), drawing_(Images && SetWindowSubclass(Owner, DrawMenuPictures, kId, reinterpret_cast<DWORD_PTR>(Images))) {}
+    ~TPictureDrawing() {
+        if (drawing_) RemoveWindowSubclass(owner_, DrawMenuPictures, kId);
+    }
+    TPictureDrawing(const TPictureDrawing&) = delete;
+    TPictureDrawing& operator=(const TPictureDrawing&) = delete;
+    bool Drawing() const { return drawing_; }
+
+private:
+    static constexpr UINT_PTR kId = 1;
+    HWND owner_;
+    bool drawing_;
+};
 
 }  // namespace
 
-std::optional<size_t> ChooseFromMenu(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At) {
+std::optional<size_t> ChooseFromMenu(HWND Owner, const std::vector<TMenuChoice>& Items, const fw::TImageList* Images,
+                                     POINT At) {
     fw::UniqueMenu menu(CreatePopupMenu());
     if (!menu) return std::nullopt;
-    std::vector<fw::UniqueBitmap> pictures;  // live as long as the menu
+    const TPictureDrawing pictures(Owner, Images);
     for (size_t i = 0; i < Items.size(); ++i) {
         const TMenuChoice& item = Items[i];
         // An ampersand in a name is shown, not taken for a mnemonic.
@@ -36,10 +67,10 @@ std::optional<size_t> ChooseFromMenu(HWND Owner, const std::vector<TMenuChoice>&
         info.fMask = MIIM_ID | MIIM_STRING;
         info.wID = static_cast<UINT>(i + 1);
         info.dwTypeData = caption.data();
-        if (item.Icon) {
-            pictures.push_back(MenuPicture(item.Icon));
-            info.fMask |= MIIM_BITMAP;
-            info.hbmpItem = pictures.back().get();
+        if (pictures.Drawing() && item.Image >= 0) {
+            info.fMask |= MIIM_BITMAP | MIIM_DATA;
+            info.hbmpItem = HBMMENU_CALLBACK;
+            info.dwItemData = static_cast<ULONG_PTR>(item.Image);
         }
         InsertMenuItemW(menu.get(), static_cast<UINT>(i), TRUE, &info);
     }

@@ -1,4 +1,4 @@
-// A popup menu of plain choices, each a name with an optional icon: the chevron's shortcuts,
+// A popup menu of plain choices, each a name with an optional picture: the chevron's shortcuts,
 // the order list's separator commands.
 #pragma once
 #include <windows.h>
@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/ImgList.h"
+
 struct TMenuChoice {
     std::wstring Caption;
-    HICON Icon = nullptr;
+    int Image = -1;  // its picture in the menu's image list, or -1
 };
 
 // Shows the choices as a popup menu whose top-left corner is at the screen point, for the owner
-// window; the index of the one chosen, or none.
-std::optional<size_t> ChooseFromMenu(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At);
+// window, with the pictures of Images (none: no pictures) drawn as each line comes into view;
+// the index of the one chosen, or none.
+std::optional<size_t> ChooseFromMenu(HWND Owner, const std::vector<TMenuChoice>& Items, const fw::TImageList* Images,
+                                     POINT At);

@@ -36,7 +36,8 @@ struct TOutsideWorld {
     // Opens a link (a "mailto:" address) with the shell.
     std::function<void(HWND Owner, const std::wstring& Link)> OpenLink{};
     // A popup menu of choices (the chevron's): the index of the one chosen (ChooseFromMenu).
-    std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items, POINT At)>
+    std::function<std::optional<size_t>(HWND Owner, const std::vector<TMenuChoice>& Items,
+                                        const fw::TImageList* Images, POINT At)>
         ChooseFromMenu{};
     // A question to the user with the buttons Yes and No: whether Yes was chosen.
     std::function<bool(const std::wstring& Question)> Confirm{};

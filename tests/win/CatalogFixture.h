@@ -152,6 +152,9 @@ protected:
         return nullptr;
     }
 
+    // An icon of the entry's picture.
+    fw::UniqueIcon IconOf(const TBtndata& AEntry) const { return form->BtnsPanel->Images().Icon(AEntry.Icon); }
+
     // The panel's buttons, in their order in BtnsPanel.
     std::vector<fw::TSpeedButton*> Buttons() const {
         std::vector<fw::TSpeedButton*> buttons;

@@ -68,9 +68,9 @@ TEST_F(CatalogTest, ReadsEveryListedFileIntoAnEntry) {
         EXPECT_EQ(entry->Description, e.description) << testing::PrintToString(e.name);
         EXPECT_EQ(entry->LastClick, 0u);
     }
-    EXPECT_EQ(IconPixel(Entry(L"Paint.lnk")->Icon.get(), 8, 8), kRed) << "from the icon location";
-    EXPECT_EQ(IconPixel(Entry(L"Paint.lnk")->Icon.get(), 1, 1), kWhite) << "its clear corner";
-    EXPECT_EQ(IconPixel(Entry(L"Green.Icon.lnk")->Icon.get(), 8, 8), kGreen) << "from the target";
+    EXPECT_EQ(IconPixel(IconOf(*Entry(L"Paint.lnk")).get(), 8, 8), kRed) << "from the icon location";
+    EXPECT_EQ(IconPixel(IconOf(*Entry(L"Paint.lnk")).get(), 1, 1), kWhite) << "its clear corner";
+    EXPECT_EQ(IconPixel(IconOf(*Entry(L"Green.Icon.lnk")).get(), 8, 8), kGreen) << "from the target";
     EXPECT_TRUE(Entry(L"Нет описания.lnk")->Icon) << "the target program's own icon";
     // New shortcuts take the listing order.
     std::vector<int32_t> orders = Orders(form->BtnsPanel->Entries());

@@ -94,7 +94,7 @@ TEST_F(CatalogScaleTest, AThousandShortcutsReadOnWorkersGiveTheEntriesAndMessage
     ASSERT_EQ(form->BtnsPanel->Entries().size(), serial.size());
     for (size_t i = 0; i < serial.size() && !HasFailure(); ++i) {
         const TBtndata& entry = form->BtnsPanel->Entries()[i];
-        EXPECT_EQ(ReadOf(entry.FileName, entry.Target, entry.Description, entry.Icon.get()), serial[i])
+        EXPECT_EQ(ReadOf(entry.FileName, entry.Target, entry.Description, IconOf(entry).get()), serial[i])
             << "entry " << i << ": " << testing::PrintToString(entry.FileName);
         EXPECT_EQ(entry.Order, static_cast<int32_t>(i + 1));
     }

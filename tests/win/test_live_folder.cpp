@@ -3,6 +3,7 @@
 // button or the open settings dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,98 @@ protected:
 
     uint32_t markedId = 0;
 };
+
+// What a build gives an entry, its picture told by its centre.
+struct Built {
+    std::wstring FileName, Target, Description;
+    int32_t Order;
+    COLORREF Centre;
+    bool operator==(const Built&) const = default;
+};
+
+TEST_F(LiveFolderTest, EachChangeReadsOnlyWhatChangedAndGivesTheEntriesOfAFullBuild) {
+    std::vector<std::wstring> targets;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d"}) {
+        targets.push_back(WriteFile(std::wstring(name) + L".exe"));
+        WriteShortcut(std::wstring(1, static_cast<wchar_t>(towupper(name[0]))) + L".lnk",
+                      {.Target = targets.back(), .Description = name});
+    }
+    const std::wstring red = WriteIcon(L"red.ico", RGB(255, 0, 0));
+    StoreSetting(L"LnkDir", folder);
+    StoreSetting(L"DescHint", 1);
+    const std::wstring sep = L"<Разделитель>";
+    StoreOrder({{L"1", targets[2]}, {L"2", targets[0]}, {L"3", sep}, {L"4", targets[1]}, {L"5", In(L"gone.exe")},
+                {L"6", targets[3]}, {L"7", sep}});
+    StartPanel();
+    std::vector<std::wstring> read;
+    resolve = [&read](fw::TShellLinkReader& Link, const std::wstring& Path) {
+        read.push_back(Path);
+        return Link.Resolve();
+    };
+    const auto built = [&] {
+        std::vector<Built> entries;
+        for (const TBtndata& e : form->BtnsPanel->Entries())
+            entries.push_back({e.FileName, e.Target, e.Description, e.Order,
+                               e.Icon < 0 ? CLR_INVALID : IconPixel(IconOf(e).get(), 8, 8)});
+        return entries;
+    };
+    const auto idOf = [&](const std::wstring& Name) { return Entry(Name) ? Entry(Name)->Id : 0; };
+    // A click on C, first on the bar: its LastClick survives every change that leaves C as it is.
+    POINT at{};
+    std::vector<std::wstring> launched;
+    const TWorldOverride clock({.RunShellRequest = RecordingShell(launched),
+                                .ReadTickCount = [] { return 50000u; },
+                                .ReadCursorPos = [&at] { return at; }});
+    const auto clickC = [&] {
+        StripMouse(WM_LBUTTONDOWN, {11, 15}, at);
+        StripMouse(WM_LBUTTONUP, {11, 15}, at, 0);
+        ASSERT_EQ(Entry(L"C.lnk")->LastClick, 50000u);
+    };
+    const auto buttonOf = [&](const std::wstring& Name) -> fw::TSpeedButton* {
+        for (fw::TSpeedButton* button : Buttons())
+            if (form->BtnsPanel->EntryOf(button) == Entry(Name)) return button;
+        return nullptr;
+    };
+    clickC();
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::wstring> read;  // the files read
+    } changes[] = {
+        {"a shortcut added", [&] { WriteShortcut(L"BB.lnk", {.Target = WriteFile(L"bb.exe")}); }, {L"BB.lnk"}},
+        {"a separator's neighbour deleted", [&] { DeleteFileW(In(L"B.lnk").c_str()); }, {}},
+        {"a shortcut renamed", [&] { MoveFileW(In(L"A.lnk").c_str(), In(L"Z.lnk").c_str()); }, {L"Z.lnk"}},
+        {"a shortcut rewritten with another target",
+         [&] { WriteShortcut(L"BB.lnk", {.Target = WriteFile(L"other.exe"), .Description = L"rewritten"}); },
+         {L"BB.lnk"}},
+        {"a shortcut rewritten with another icon",
+         [&] { WriteShortcut(L"D.lnk", {.Target = targets[3], .Description = L"d", .IconFile = red}); },
+         {L"D.lnk"}},
+        {"a shortcut that the order knows comes", [&] { WriteShortcut(L"G.lnk", {.Target = In(L"gone.exe")}); }, {L"G.lnk"}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const uint32_t keptId = idOf(L"C.lnk");
+        fw::TSpeedButton* keptButton = buttonOf(L"C.lnk");
+        Sleep(20);  // a rewrite's time differs from the last one's
+        c.change();
+        read.clear();
+        form->ApplyFolderChanges();
+        std::vector<std::wstring> expected;
+        for (const std::wstring& name : c.read) expected.push_back(In(name));
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(idOf(L"C.lnk"), keptId) << "an entry that did not change is kept";
+        EXPECT_EQ(buttonOf(L"C.lnk"), keptButton) << "with its button";
+        EXPECT_EQ(Entry(L"C.lnk")->LastClick, 50000u) << "and its last click";
+        const std::vector<Built> applied = built();
+        const size_t buttons = Buttons().size();
+        form->BuildButtons();
+        EXPECT_EQ(applied, built()) << "as a full build gives them";
+        EXPECT_EQ(Buttons().size(), buttons);
+        clickC();  // the full build forgot it
+    }
+}
 
 TEST_F(LiveFolderTest, AShortcutWrittenOrDeletedShowsWithinASecondAndTheOrderOfTheRestHolds) {
     WriteShortcut(L"A.lnk", {.Target = WriteFile(L"a.exe")});

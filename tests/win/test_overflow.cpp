@@ -34,7 +34,7 @@ protected:
         overrides.emplace(TOutsideWorld{
             .RunShellRequest = RecordingShell(launched),
             .ChooseFromMenu =
-                [this](HWND, const std::vector<TMenuChoice>& items, POINT at) {
+                [this](HWND, const std::vector<TMenuChoice>& items, const fw::TImageList*, POINT at) {
                     shownItems = items;
                     shownAt = at;
                     return choice;
@@ -69,7 +69,7 @@ TEST_F(OverflowTest, TheChevronHoldsWhatDoesNotFitAndItsMenuLaunchesAsAClickWoul
     EXPECT_EQ(shownItems.front().Caption, L"S38");
     EXPECT_EQ(shownItems[7].Caption, L"S45");
     EXPECT_EQ(shownItems.back().Caption, L"S60");
-    for (const TMenuChoice& item : shownItems) EXPECT_TRUE(item.Icon) << testing::PrintToString(item.Caption);
+    for (const TMenuChoice& item : shownItems) EXPECT_GE(item.Image, 0) << testing::PrintToString(item.Caption);
     const RECT chevron = form->BtnsPanel->OverflowBtn->ScreenRect();
     EXPECT_EQ((std::pair{shownAt.x, shownAt.y}), (std::pair{chevron.left, chevron.bottom})) << "below the chevron";
 

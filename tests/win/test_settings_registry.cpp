@@ -146,16 +146,27 @@ TEST_F(SettingsRegistryKey, WritesToAReadOnlyKeyFailWithTheValueName) {
     }
 }
 
-TEST_F(SettingsRegistryKey, ListsEveryValueNameAndTellsWhichExist) {
+TEST_F(SettingsRegistryKey, ReadsEveryValueWithItsTextAndTellsWhichExist) {
     const std::wstring longName(300, L'n');
-    std::vector<std::wstring> names{L"1", L"10", L"Ярлык", longName, L"empty"};
+    std::vector<std::wstring> names{L"1", L"10", L"Ярлык", longName, L"empty", L"number"};
     for (const auto& name : names) SetRaw(Root(), L"K", name, REG_SZ, Bytes(std::wstring(L"x")));
     SetRaw(Root(), L"K", L"empty", REG_SZ, {});
+    SetRaw(Root(), L"K", L"number", REG_DWORD, Bytes(DWORD{1}));
+    SetRaw(Root(), L"K", L"1", REG_SZ, Bytes(std::wstring(L"long text ") + std::wstring(2000, L't')));
     SetRaw(Root(), L"K\\Sub", L"below", REG_SZ, Bytes(std::wstring(L"x")));
     const auto key = TRegistryKey::OpenReadOnly(Root(), L"K");
     ASSERT_TRUE(key);
 
-    auto listed = key->GetValueNames();
+    std::vector<std::wstring> listed;
+    for (const TRegistryKey::TStringValue& value : key->ReadStringValues()) {
+        listed.push_back(value.Name);
+        // As ReadString reads it, or none where ReadString throws.
+        if (value.Name == L"number") {
+            EXPECT_FALSE(value.Text);
+        } else {
+            EXPECT_EQ(value.Text, key->ReadString(value.Name)) << testing::PrintToString(value.Name);
+        }
+    }
     std::ranges::sort(listed);
     std::ranges::sort(names);
     EXPECT_EQ(listed, names);

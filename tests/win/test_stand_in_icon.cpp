@@ -44,7 +44,7 @@ TEST_F(CatalogTest, AShortcutWhoseIconCannotBeFoundShowsAStandInIcon) {
     for (fw::TSpeedButton* button : Buttons()) {
         const TBtndata& entry = *form->BtnsPanel->EntryOf(button);
         SCOPED_TRACE(testing::PrintToString(entry.FileName));
-        EXPECT_TRUE(entry.Icon);
+        EXPECT_GE(entry.Icon, 0);
         EXPECT_GT(PaintedPixels(*button), 16) << "the glyph shows an icon";
     }
 }
