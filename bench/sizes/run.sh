@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The shipped files' sizes against their limits (tarvo.exe 352 KiB, edgewatch.dll 16 KiB) and the
+# The shipped files' sizes against their limits (tarvo.exe 392 KiB, edgewatch.dll 16 KiB) and the
 # biggest contributors to tarvo.exe, from its link map: the static check of the tests, on the
 # win32 build in build/ (or in $LUMIO_BUILD).
 #

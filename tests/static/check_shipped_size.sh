@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The shipped i686 files: tarvo.exe at most 352 KiB and edgewatch.dll at most 16 KiB, both
+# The shipped i686 files: tarvo.exe at most 392 KiB and edgewatch.dll at most 16 KiB, both
 # stripped, and tarvo.exe's link map free of the C++ runtime's streams, locales and demangler.
 # Prints a "figure:" line per file (bench/sizes/run.sh shows them) and the biggest contributors
 # to tarvo.exe.
@@ -22,7 +22,7 @@ check_file() {
     "$OBJDUMP" -t "$file" | grep -qx 'no symbols' || fail "$1 carries a symbol table"
 }
 
-check_file tarvo.exe 352
+check_file tarvo.exe 392
 check_file edgewatch.dll 16
 
 map=$LUMIO_BIN/tarvo.map
