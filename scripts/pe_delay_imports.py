@@ -31,6 +31,10 @@ def descriptors(image):
             attributes, name, module, iat, names, _, _, _ = DESCRIPTOR.unpack_from(image.data, offset)
             if attributes != 1 or not all(image.section_of(r) for r in (name, module, iat, names)):
                 continue
+            # The tables are data: bytes of that shape whose tables would be code are not one
+            # (the debug sections of an unstripped build hold such by chance).
+            if any(image.section_of(r).executable for r in (iat, names)):
+                continue
             try:
                 dll = image.c_string(name, 64)
             except PeError:
