@@ -30,7 +30,7 @@ bar_shown() { probe_ok -c TMainFrm visible LumioPanel; }
 
 start_panel
 require "the start-up build ends and the bar is shown" wait_for 180 bar_shown
-require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL
+require "the bar comes into view" probe_ok -c TMainFrm send LumioPanel WM_SHOWPANEL 1 0
 check "it is in view" wait_for 5 in_view
 chevron_x=$(($(slot_x 38) + 11))
 click "$chevron_x" $((BUTTON_Y + 11))
