@@ -47,7 +47,7 @@ public:
     fw::TStaticText* StaticText6;
     fw::TComboBox* BtnAlignCb;
     fw::TSpinEdit* LeftBtnSe;
-    // Below the specified controls: the monitors, full-screen programs, the reveal's delay and the
+    // Below "Автозапуск…": the monitors, full-screen programs, the reveal's delay and the
     // pointer on the bar.
     fw::TCheckBox* AllMonitorsCb;
     fw::TCheckBox* NotOverFullScreenCb;

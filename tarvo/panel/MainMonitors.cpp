@@ -21,6 +21,8 @@ const core::TScreenRect& MonitorNearest(const std::vector<core::TScreenRect>& Mo
 }  // namespace
 
 void TMainFrm::ReadMonitors() {
+    // A reveal that waits names an edge of the list that goes.
+    pendingEdge_.reset();
     monitors_ = World().ReadMonitors();
     edges_ = core::TopEdges(monitors_, ClientHeight(), AllMonitors);
     edgePublication_.Publish(edges_);
@@ -69,7 +71,6 @@ bool TMainFrm::FullScreenProgramOn(const core::TScreenRect& Monitor) const {
 void TMainFrm::WMDisplayChange(fw::TMessage&) {
     Timer->SetEnabled(false);
     RevealTimer->SetEnabled(false);
-    pendingEdge_.reset();
     ReadMonitors();
     // A bar held in view (a button down, the settings dialog, the keyboard) on a monitor that is
     // still there stays; any other waits out of view above the primary monitor.
