@@ -12,23 +12,26 @@ require "the folder and the order are stored" store_settings
 set_setting AutoHide 0
 set_setting AnimateSpeed 20   # a slide of 32 steps in 640 ms
 
-# The copy is taken when the bar's top edge is at MID: the screen's rows 0 to 18 show the bar's
-# rows 12 to 30, which hold the lower part of the title and of the icons.
-MID=-12
-VISIBLE=$((31 + MID))
+# The copy is taken while the bar's top edge is between -18 and -6, 13 steps of the slide: the
+# screen's top rows then show the bar's rows from 18 (or fewer) to 30, which hold the lower part
+# of the title and of the icons.
 
-# grab_during NAME MESSAGE [WPARAM LPARAM]: copies the screen when the bar passes MID in the slide
-# that MESSAGE starts; $shot is the copy as a PNG.
+# grab_during NAME MESSAGE [WPARAM LPARAM]: copies the screen in the middle of the slide that
+# MESSAGE starts; $shot is the copy as a PNG, $visible the rows of the bar it shows.
 grab_during() {
     local bmp="$E2E_TMP/$1.bmp" out="$E2E_TMP/$1.txt"
-    probe -c TMainFrm grab LumioPanel "$MID" "$(winepath -w "$bmp" | tr -d '\r')" >"$out" &
+    probe -c TMainFrm grab LumioPanel -18 -6 "$(winepath -w "$bmp" | tr -d '\r')" >"$out" &
     local grabber=$!
     wait_for 10 grep -qs waiting "$out" || return 1
     probe -c TMainFrm send LumioPanel "${@:2}" >/dev/null &
     local sender=$!
     wait "$grabber" || return 1
     wait "$sender" || true
-    note "$1: top edge before and after the copy: $(tail -n 1 "$out" | tr -d '\r')"
+    local before after
+    read -r before after < <(tail -n 1 "$out" | tr -d '\r')
+    note "$1: top edge before and after the copy: $before $after"
+    # Of a copy taken while the bar moved, the rows in view at both edges.
+    visible=$((31 + (before < after ? before : after)))
     mkdir -p "$E2E_ARTIFACTS"
     shot="$E2E_ARTIFACTS/$E2E_NAME-$1.png"
     convert "$bmp" "$shot"
@@ -39,12 +42,12 @@ grab_during() {
 # the rows of the bar in view.
 shows_content() {
     check "$1: the title's text is in view" \
-        test -n "$(color_extent "$shot" "120x${VISIBLE}+0+0" 0,0,128)"
+        test -n "$(color_extent "$shot" "120x${visible}+0+0" 0,0,128)"
     local p colour
     for p in 1:255,0,0 2:0,160,0 3:0,0,255; do
         colour=${p#*:} p=${p%%:*}
         check "$1: button $p's icon is in view" \
-            test -n "$(color_extent "$shot" "23x${VISIBLE}+$(slot_x "$p")+0" "$colour")"
+            test -n "$(color_extent "$shot" "23x${visible}+$(slot_x "$p")+0" "$colour")"
     done
 }
 

@@ -423,16 +423,16 @@ int CmdTimeline(const Context& ctx)
     }
 }
 
-// Prints "waiting" and waits up to 10 s for the window's top edge to be <top>, then copies the screen's rows from 0 to
+// Prints "waiting" and waits up to 10 s for the window's top edge to be from <top> to <to>, then copies the screen's rows from 0 to
 // the window's bottom edge into <file> as a 24-bit BMP, and prints the top edge before and after
 // the copy (a copy taken while the window moved shows two).
 int CmdGrab(const Context& ctx)
 {
     HWND wnd = Target(ctx);
-    const long long top = Number(ctx.args.at(1));
+    const long long from = Number(ctx.args.at(1)), to = Number(ctx.args.at(2));
     RECT r{};
     Print(L"waiting");
-    if (!PollUntil(10000, [&] { return GetWindowRect(wnd, &r) && r.top == top; }, 1)) return kNo;
+    if (!PollUntil(10000, [&] { return GetWindowRect(wnd, &r) && r.top >= from && r.top <= to; }, 1)) return kNo;
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = std::max<int>(r.bottom, 1);
     HDC screen = GetDC(nullptr);
@@ -457,7 +457,7 @@ int CmdGrab(const Context& ctx)
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof file + sizeof info.bmiHeader;
     file.bfSize = file.bfOffBits + imageBytes;
-    HANDLE out = CreateFileW(ctx.args.at(2).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE out = CreateFileW(ctx.args.at(3).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     bool written = out != INVALID_HANDLE_VALUE;
     DWORD done = 0;
     written = written && WriteFile(out, &file, sizeof file, &done, nullptr) &&
@@ -562,7 +562,7 @@ constexpr Command kCommands[] = {
     {L"windows", L"[pid]", L"top-level windows and their controls", 0, 1, CmdWindows},
     {L"click-button", L"<window> <button>", L"clicks a button of a visible window", 2, 2, CmdClickButton},
     {L"timeline", L"<text> <ms>", L"distinct top edges over time", 2, 2, CmdTimeline},
-    {L"grab", L"<text> <top> <file>", L"the screen's top rows as BMP once the window is at top", 3, 3, CmdGrab},
+    {L"grab", L"<text> <top> <to> <file>", L"the screen's top rows as BMP once the top edge is in range", 4, 4, CmdGrab},
     {L"menu", L"", L"open popup menus", 0, 0, CmdMenu},
     {L"foreground", L"", L"the foreground window", 0, 0, CmdForeground},
     {L"screen", L"", L"primary screen width and height", 0, 0, CmdScreen},
