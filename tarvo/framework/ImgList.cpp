@@ -11,13 +11,23 @@ constexpr int kGrowBy = 64;
 
 }  // namespace
 
-TImageList::TImageList(int Side)
-    : side_(Side), images_(ImageList_Create(Side, Side, ILC_COLOR32 | ILC_MASK, 0, kGrowBy)) {}
-
 int TImageList::Add(HICON Icon) {
-    if (!Icon || !images_) return -1;
+    if (!Icon) return -1;
+    if (!images_) images_.reset(ImageList_Create(side_, side_, ILC_COLOR32 | ILC_MASK, 0, kGrowBy));
+    if (!images_) return -1;
     const int slot = free_.empty() ? -1 : free_.back();
-    const int index = ImageList_ReplaceIcon(images_.get(), slot, Icon);
+    int index = -1;
+    // An icon of the list's size goes in as its two bitmaps: the list's own copying of an icon
+    // reloads it from its file first.
+    ICONINFO info{};
+    if (GetIconInfo(Icon, &info)) {
+        const UniqueBitmap color(info.hbmColor), mask(info.hbmMask);
+        BITMAP bitmap{};
+        if (color && GetObjectW(color.get(), sizeof bitmap, &bitmap) && bitmap.bmWidth == side_ && bitmap.bmHeight == side_)
+            index = slot >= 0 ? (ImageList_Replace(images_.get(), slot, color.get(), mask.get()) ? slot : -1)
+                              : ImageList_Add(images_.get(), color.get(), mask.get());
+    }
+    if (index < 0) index = ImageList_ReplaceIcon(images_.get(), slot, Icon);
     if (index >= 0 && slot >= 0) free_.pop_back();
     return index;
 }

@@ -12,8 +12,8 @@ namespace fw {
 
 class TImageList {
 public:
-    // Pictures Side pixels square.
-    explicit TImageList(int Side);
+    // Pictures Side pixels square; the list is made with the first picture.
+    explicit TImageList(int Side) : side_(Side) {}
     TImageList(const TImageList&) = delete;
     TImageList& operator=(const TImageList&) = delete;
 
@@ -28,7 +28,6 @@ public:
     int Side() const { return side_; }
     // The slots, taken and free.
     int Count() const { return images_ ? ImageList_GetImageCount(images_.get()) : 0; }
-    HIMAGELIST Handle() const { return images_.get(); }
     // The picture with its top left at (X, Y), its clear pixels leaving the DC as it is.
     void Draw(HDC DC, int Index, int X, int Y) const;
     // The same drawn Side pixels square.
