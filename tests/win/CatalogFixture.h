@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +174,24 @@ protected:
         wintest::DispatchPending();
     }
 
+    // From now on the shortcuts that builds read are noted, from whichever reader thread.
+    void NoteReads() {
+        resolve = [this](fw::TShellLinkReader& Link, const std::wstring& Path) {
+            {
+                const std::lock_guard<std::mutex> hold(readsLock_);
+                reads_.push_back(Path);
+            }
+            return Link.Resolve();
+        };
+    }
+
+    // The shortcuts read since the last call, sorted.
+    std::vector<std::wstring> TakeReads() {
+        const std::lock_guard<std::mutex> hold(readsLock_);
+        std::sort(reads_.begin(), reads_.end());
+        return std::exchange(reads_, {});
+    }
+
     static constexpr const wchar_t* kSettingsKey = store::kSettingsKey;
     static inline const std::wstring kOrderKey = store::OrderKeyPath();
 
@@ -179,6 +199,10 @@ protected:
     std::wstring folder;
     // The resolve step of the shortcut scans from now on; null: the link object's own.
     std::function<bool(fw::TShellLinkReader&, const std::wstring&)> resolve;
+
+private:
+    std::mutex readsLock_;
+    std::vector<std::wstring> reads_;
 };
 
 // The colour of the pixel (X, Y) of an icon drawn at 16 x 16 on white.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +136,17 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     EXPECT_EQ(RegisterDragDrop(form->Handle(), form->BtnsPanel->DropTarget()), DRAGDROP_E_ALREADYREGISTERED)
         << "the bar's target is registered";
     EXPECT_TRUE(form->BtnsPanel->TakesDrops());
+    // Each drop reads only the shortcuts it made; the buttons that were there stay.
+    NoteReads();
+    std::vector<fw::TSpeedButton*> before = Buttons();
+    const auto keptButtonsAndRead = [&](std::vector<std::wstring> made) {
+        for (std::wstring& name : made) name = In(name);
+        EXPECT_EQ(TakeReads(), made);
+        const std::vector<fw::TSpeedButton*> now = Buttons();
+        for (fw::TSpeedButton* button : before)
+            EXPECT_NE(std::find(now.begin(), now.end(), button), now.end()) << "a button made anew";
+        before = now;
+    };
 
     EXPECT_EQ(DropAtGap({tool}, 1), static_cast<DWORD>(DROPEFFECT_COPY));
     ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 3; }, 5000)) << "a plain file becomes a button";
@@ -142,12 +154,14 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     EXPECT_EQ(Entry(L"Tool.lnk")->Target, tool) << "a shortcut to the dropped file";
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{a, tool, b}));
     EXPECT_EQ(Buttons().size(), 3u);
+    keptButtonsAndRead({L"Tool.lnk"});
 
     DropAtGap({editor}, 0);
     ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 4; }, 5000)) << "a shortcut becomes a button";
     EXPECT_EQ(BarFiles(), (std::vector<std::wstring>{L"Editor.lnk", L"A.lnk", L"Tool.lnk", L"B.lnk"}));
     EXPECT_EQ(Entry(L"Editor.lnk")->Target, c) << "the shortcut itself, copied";
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{c, a, tool, b}));
+    keptButtonsAndRead({L"Editor.lnk"});
 
     DropAtGap({otherTool, otherEditor}, 4);
     ASSERT_TRUE(Pump([&] { return form->BtnsPanel->Entries().size() == 6; }, 5000));
@@ -159,6 +173,7 @@ TEST_F(DropTest, DroppedFilesBecomeShortcutsAtTheGapUnderThePointerAndTheOrderIs
     EXPECT_EQ(Entry(L"Editor.lnk")->Target, c);
     EXPECT_EQ(Entry(L"Editor (2).lnk")->Target, d);
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{c, a, tool, b, otherTool, d}));
+    keptButtonsAndRead({L"Editor (2).lnk", L"Tool (2).lnk"});
     EXPECT_TRUE(boxes.Seen().empty()) << testing::PrintToString(boxes.Seen().empty() ? L"" : boxes.Seen()[0].Text);
 }
 

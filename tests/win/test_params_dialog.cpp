@@ -376,6 +376,8 @@ TEST_F(SettingsCommandTest, CancelAfterAnotherFolderRestoresTheBarAndStoresNothi
 TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
     ThreeShortcutsWithASeparator();
     StartPanel();
+    const std::vector<fw::TSpeedButton*> buttons = Buttons();
+    NoteReads();
     RunCommand({Do([&] {
                     ParamsFrm->BtnsSecLb->SetItemIndex(2);
                     ParamsFrm->UpBtnClick(ParamsFrm->UpBtn);
@@ -384,6 +386,8 @@ TEST_F(SettingsCommandTest, OkStoresTheMovedOrderAndTheBarShowsIt) {
                 Do([&] { PostKey(ParamsFrm->BtnsSecLb->Handle(), VK_RETURN); })});
     EXPECT_EQ(StoredOrder(), (std::vector<std::wstring>{kRegedit, kNotepad, kSep, kWinhlp}));
     EXPECT_EQ(BarOrder(), (std::vector<std::wstring>{kRegedit, kNotepad, kSep, kWinhlp}));
+    EXPECT_TRUE(TakeReads().empty()) << "an OK that changed only the order reads no shortcut";
+    EXPECT_EQ(Buttons(), buttons) << "the buttons are moved, not made anew";
 }
 
 TEST_F(SettingsCommandTest, EnterInTheFolderBoxConfirmsWithThePreviousFoldersList) {
@@ -635,6 +639,8 @@ TEST_F(SettingsCommandTest, TheHotKeyIsLetGoWhileTheDialogIsOpen) {
 TEST_F(SettingsCommandTest, TheListsKeysAndMenuInsertAndDeleteSeparatorsThatOkStores) {
     ThreeShortcutsWithASeparator();
     StartPanel();
+    const std::vector<fw::TSpeedButton*> buttons = Buttons();
+    NoteReads();
     HWND list = nullptr;
     const auto select = [&](int line) {
         return Do([&, line] {
@@ -659,6 +665,8 @@ TEST_F(SettingsCommandTest, TheListsKeysAndMenuInsertAndDeleteSeparatorsThatOkSt
     const std::vector<std::wstring> expected{kSep, kNotepad, kRegedit, kSep, kWinhlp};
     EXPECT_EQ(StoredOrder(), expected);
     EXPECT_EQ(BarOrder(), expected);
+    EXPECT_TRUE(TakeReads().empty()) << "separators put in and taken out read no shortcut";
+    EXPECT_EQ(Buttons(), buttons);
 }
 
 TEST_F(SettingsCommandTest, SeparatorsPutInOrTakenOutAreDiscardedByCancel) {
