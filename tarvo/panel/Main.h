@@ -179,7 +179,9 @@ private:
     void GiveKeyboardBack();
     void MakeEmptyBarHint();
     void MakeLiveFolder();
-    // Watches LnkDir from the end of a build on, and forgets the changes that the build has seen.
+    // LnkDir is listed now: the changes pending are seen by the build.
+    void ListingFolder();
+    // Watches LnkDir from the end of a build on; a change that came while it read stays pending.
     void FollowFolder();
     void FolderChanged();
     // A build now would run inside a menu's or a modal window's loop, or under a held button.

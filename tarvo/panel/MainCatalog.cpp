@@ -61,6 +61,7 @@ void TMainFrm::BuildFrom(const std::wstring& AFolder, bool SettingsFolder, bool 
     building_ = true;
     const fw::ScopeExit built([this] { building_ = false; });
     std::vector<core::TListedFile> listing;
+    if (SettingsFolder) ListingFolder();
     // No folder chosen is an empty folder: an empty name would list the current drive's root.
     bool listed = AFolder.empty() || ListFolder(AFolder, listing, AnswerInput);
     std::vector<size_t> all(listing.size());
@@ -88,6 +89,7 @@ void TMainFrm::ApplyFolderChanges() {
     {
         building_ = true;
         const fw::ScopeExit built([this] { building_ = false; });
+        ListingFolder();
         if (ListFolder(LnkDir, listing, true)) {
             diff = core::DiffListings(*listing_, listing);
             read = ReadListed(LnkDir, listing, diff.ToRead, true, reads);

@@ -22,10 +22,14 @@ void TMainFrm::MakeLiveFolder() {
     });
 }
 
-void TMainFrm::FollowFolder() {
-    // Any build has just read the folder: the changes pending are seen.
+void TMainFrm::ListingFolder() {
+    // The listing about to be taken sees the changes so far; one that comes while the build
+    // reads is pending after it.
     changePending_ = false;
-    if (requested_ == TStripWork::None) LiveRebuildTimer->SetEnabled(false);
+}
+
+void TMainFrm::FollowFolder() {
+    if (requested_ == TStripWork::None && !changePending_) LiveRebuildTimer->SetEnabled(false);
     if (!folderWatch_) folderWatch_ = std::make_unique<TFolderWatch>(Handle(), WM_FOLDERCHANGED);
     folderWatch_->Follow(LnkDir);
 }

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CatalogFixture.h"
@@ -181,6 +185,98 @@ TEST_F(CatalogScaleTest, ALongRebuildHoldsAProgramAtTheTopRowNoLongerThanTheHook
     constexpr DWORD kDeliveryMs = 20;
     EXPECT_LE(longestWait, edgewatch::kPanelAnswerMs + kDeliveryMs) << "a build of " << building << " ms";
     EXPECT_GE(arrivals, 3) << "arrivals while the panel built";
+}
+
+// A window of this thread that notes how long what another thread posts it waits in the queue.
+// Its first message runs First, from inside whatever loop handles it.
+class TQueueWatch {
+public:
+    explicit TQueueWatch(std::function<void()> First) : first_(std::move(First)) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QueueWatchWindow";
+        RegisterClassW(&wc);
+        wnd_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, HWND_MESSAGE, nullptr, wc.hInstance,
+                               nullptr);
+        SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        poster_ = std::thread([this] {
+            while (!stop_) {
+                PostMessageW(wnd_, WM_APP, 0, 0);
+                Sleep(10);
+            }
+        });
+    }
+    ~TQueueWatch() {
+        stop_ = true;
+        poster_.join();
+        DestroyWindow(wnd_);
+    }
+    int Handled() const { return handled_; }
+    DWORD LongestWait() const { return longestWait_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+        auto* self = reinterpret_cast<TQueueWatch*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+        if (Msg != WM_APP || !self) return DefWindowProcW(Wnd, Msg, WParam, LParam);
+        self->longestWait_ = std::max(self->longestWait_, GetTickCount() - static_cast<DWORD>(GetMessageTime()));
+        if (self->handled_++ == 0) self->first_();
+        return 0;
+    }
+
+    std::function<void()> first_;
+    HWND wnd_ = nullptr;
+    int handled_ = 0;
+    DWORD longestWait_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread poster_;
+};
+
+// While a full build reads, the bar's thread handles what is posted to it. A build asked for
+// meanwhile does not run inside it, and a shortcut written meanwhile shows after it, read alone.
+TEST_F(CatalogScaleTest, AFullBuildAnswersPostedInputAndWhatComesMeanwhileFollowsIt) {
+    constexpr size_t kCount = 300;
+    WriteShortcut(L"Link 0.lnk", {.Target = kNotepad});
+    for (size_t i = 1; i < kCount; ++i)
+        ASSERT_TRUE(CopyFileW(In(L"Link 0.lnk").c_str(), In(L"Link " + std::to_wstring(i) + L".lnk").c_str(), TRUE));
+    StoreSetting(L"LnkDir", folder);
+    StartPanel();
+    ASSERT_EQ(form->BtnsPanel->Entries().size(), kCount);
+
+    std::mutex lock;
+    std::set<std::wstring> firstPass;
+    size_t reads = 0, readAgainEarly = 0;
+    resolve = [&](fw::TShellLinkReader& Link, const std::wstring& Path) {
+        Sleep(20);  // a slow share: four readers take over a second
+        const std::lock_guard<std::mutex> hold(lock);
+        ++reads;
+        if (!firstPass.insert(Path).second && firstPass.size() < kCount) ++readAgainEarly;
+        return Link.Resolve();
+    };
+    DWORD building = 0;
+    int handled = 0;
+    DWORD longestWait = 0;
+    {
+        TQueueWatch watch([&] {
+            form->BuildButtons();
+            WriteShortcut(L"Late.lnk", {.Target = kNotepad});
+        });
+        const DWORD start = GetTickCount();
+        form->BuildButtons();
+        building = GetTickCount() - start;
+        handled = watch.Handled();
+        longestWait = watch.LongestWait();
+    }
+    ASSERT_GT(building, 1000u);
+    EXPECT_GE(handled, static_cast<int>(building / 100)) << "posted messages handled during a build of " << building << " ms";
+    // The reading answers every 15 ms; the bound leaves room for a loaded machine.
+    EXPECT_LE(longestWait, 250u) << "a build of " << building << " ms";
+    EXPECT_EQ(readAgainEarly, 0u) << "a second build ran inside the first";
+    EXPECT_EQ(form->BtnsPanel->Entries().size(), kCount);
+    EXPECT_TRUE(Pump([&] { return Entry(L"Late.lnk") != nullptr; }, 10000)) << "the shortcut written meanwhile";
+    Pump([] { return false; }, 500);
+    const std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(reads, kCount + 1) << "after the build, the new shortcut alone is read";
 }
 
 }  // namespace
