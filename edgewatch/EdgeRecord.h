@@ -17,8 +17,6 @@ inline constexpr uint32_t WM_HIDEPANEL = 0x0465;  // WM_USER + 101
 // The panel's window, by its class and title: the one window the messages go to.
 inline constexpr wchar_t kPanelClass[] = L"TMainFrm";
 inline constexpr wchar_t kPanelTitle[] = L"LumioPanel";
-// The longest that a program whose thread runs the hook waits on the panel for one message.
-inline constexpr uint32_t kPanelAnswerMs = 50;
 
 // Whether two zero-terminated names are the same, letter for letter (no runtime in the hook).
 constexpr bool SameName(const wchar_t* a, const wchar_t* b) {
@@ -130,8 +128,7 @@ static_assert(offsetof(TGlobalHandles, LastX) % 8 == 0 && offsetof(TGlobalHandle
 }  // namespace detail
 
 // One hook call for the pointer at (x, y): `send(message)` delivers WM_SHOWPANEL or
-// WM_HIDEPANEL, waiting for the panel's answer a bounded time; Shown and Hidden change only after
-// it has returned.
+// WM_HIDEPANEL without waiting for the panel; Shown and Hidden change only after it has returned.
 //
 // An arrival is the pointer on an edge segment that its previous position was not on; the
 // departure is the pointer below the band of the edge last reported. Without a published list

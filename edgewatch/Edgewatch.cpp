@@ -37,13 +37,12 @@ bool IsPanelWindow(HWND Wnd) {
            InternalGetWindowText(Wnd, name, 16) > 0 && edgewatch::SameName(name, edgewatch::kPanelTitle);
 }
 
-// Tells the panel, if the record names its window, without making this thread wait on it for
-// long: a busy panel (a long build, a slide) has the message later, a hung one not at all. The
-// thread handles what is sent to it meanwhile, as it would in a plain send.
+// Tells the panel, if the record names its window, without waiting on it: a notification that
+// the panel's thread handles as soon as it is free (after a slide, between a build's reads). A
+// send with a timeout would not do: Wine drops a message whose sender stopped waiting, so an
+// arrival during a slide would be lost.
 void SendToPanel(HWND Wnd, UINT Message) {
-    if (!IsPanelWindow(Wnd)) return;
-    DWORD_PTR answer;
-    SendMessageTimeoutA(Wnd, Message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, edgewatch::kPanelAnswerMs, &answer);
+    if (IsPanelWindow(Wnd)) SendNotifyMessageA(Wnd, Message, 0, 0);
 }
 
 LRESULT CALLBACK MouseHookProc(int Code, WPARAM WParam, LPARAM LParam) {

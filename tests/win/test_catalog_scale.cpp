@@ -157,8 +157,8 @@ private:
 };
 
 // The hook runs in the other program's thread when it gets the pointer at row 0 and tells the
-// panel, which is busy with a long rebuild: it waits on the panel no longer than the bound.
-TEST_F(CatalogScaleTest, ALongRebuildHoldsAProgramAtTheTopRowNoLongerThanTheHooksBound) {
+// panel, which is busy with a long rebuild: the program does not wait on it.
+TEST_F(CatalogScaleTest, ALongRebuildHoldsNoProgramAtTheTopRow) {
     StoreSetting(L"LnkDir", folder);
     StartPanel();
     WriteShortcut(L"Link 0.lnk", {.Target = kNotepad});
@@ -181,9 +181,10 @@ TEST_F(CatalogScaleTest, ALongRebuildHoldsAProgramAtTheTopRowNoLongerThanTheHook
         longestWait = other.LongestWait();
     }
     ASSERT_EQ(form->BtnsPanel->Entries().size(), 5000u);
-    // Wine reports a message's time and the tick count in whole milliseconds.
-    constexpr DWORD kDeliveryMs = 20;
-    EXPECT_LE(longestWait, edgewatch::kPanelAnswerMs + kDeliveryMs) << "a build of " << building << " ms";
+    // It waits on nobody: what is left is Wine's whole milliseconds and a machine busy with the
+    // build's readers.
+    constexpr DWORD kSlackMs = 70;
+    EXPECT_LE(longestWait, kSlackMs) << "a build of " << building << " ms";
     EXPECT_GE(arrivals, 3) << "arrivals while the panel built";
 }
 

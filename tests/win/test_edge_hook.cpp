@@ -34,8 +34,8 @@ LRESULT CALLBACK PanelProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(wnd, message, wParam, lParam);
 }
 
-// A window of that class and title made on a thread of its own, which then stops handling
-// messages until the window is no longer needed.
+// A window of that class and title made on a thread of its own, which then handles nothing
+// until the window is no longer needed; then it handles what it was sent, and goes.
 class TStillWindow {
 public:
     TStillWindow(const wchar_t* ClassName, const wchar_t* Title) : class_(ClassName), title_(Title) {
@@ -58,6 +58,8 @@ private:
                                     nullptr, GetModuleHandleW(nullptr), nullptr);
         SetEvent(self.made_);
         WaitForSingleObject(self.release_, INFINITE);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         DestroyWindow(self.wnd_);
         return 0;
     }
@@ -190,19 +192,24 @@ TEST_F(EdgeHook, OnlyAWindowWithThePanelsClassAndTitleIsSentTheMessages) {
     }
 }
 
-// A window of the panel's class and title whose thread handles nothing: each arrival and
-// departure waits on it for the bound at most, and so the thread's mouse messages are handled
-// that late at most.
-TEST_F(EdgeHook, APanelWindowThatNeverAnswersHoldsNoMessageLongerThanTheBound) {
-    const TStillWindow hung(edgewatch::kPanelClass, edgewatch::kPanelTitle);
-    ASSERT_TRUE(hung.Handle());
-    ASSERT_EQ(SetHook(hung.Handle(), 31), 1);
+// A window of the panel's class and title whose thread handles nothing for a while (a slide, a
+// hung panel): no arrival or departure waits on it, so the thread's mouse messages are handled
+// at once, and it gets the messages once it handles again.
+TEST_F(EdgeHook, APanelWindowThatHandlesNothingForAWhileHoldsNoMessageAndGetsThemAfter) {
     // Wine reports a message's time and the tick count in whole milliseconds, queued to handled.
     constexpr DWORD kDeliveryMs = 20;
-    LongestMoveWait = 0;
-    ArriveAtRowZero(5);
-    EXPECT_LE(LongestMoveWait, edgewatch::kPanelAnswerMs + kDeliveryMs);
-    EXPECT_EQ(Received, "");
+    {
+        const TStillWindow busy(edgewatch::kPanelClass, edgewatch::kPanelTitle);
+        ASSERT_TRUE(busy.Handle());
+        ASSERT_EQ(SetHook(busy.Handle(), 31), 1);
+        LongestMoveWait = 0;
+        ArriveAtRowZero(5);
+        EXPECT_LE(LongestMoveWait, kDeliveryMs);
+        EXPECT_EQ(Received, "") << "while it handles nothing";
+        UnhookWindowsHookEx(static_cast<HHOOK>(LongToHandle(static_cast<LONG>(record_->HookHandle))));
+    }
+    ASSERT_FALSE(Received.empty()) << "the arrivals were lost";
+    EXPECT_EQ(Received[0], 'S');
 }
 
 }  // namespace
