@@ -39,6 +39,9 @@ constexpr UINT WM_REBUILDBUTTONS = WM_APP + 3;
 // bar comes on its monitor whatever the pointer does. The hook's show has 0: the pointer must be
 // at an edge.
 constexpr WPARAM kShowInPlace = 1;
+// The wParam of the WM_HIDEPANEL that the end of the keyboard's hold posts: by the time it is
+// handled the pointer may be back on the bar, which then stays.
+constexpr WPARAM kHideIfPointerAway = 1;
 
 class TMainFrm : public fw::TForm, public core::TPanelSettings {
 public:

@@ -44,5 +44,5 @@ void TMainFrm::ReleaseHold() {
         Timer->SetInterval(plan.TimerInterval);
         Timer->SetEnabled(true);
     }
-    if (plan.Hide) PostMessageW(Handle(), WM_HIDEPANEL, 0, 0);
+    if (plan.Hide) PostMessageW(Handle(), WM_HIDEPANEL, kHideIfPointerAway, 0);
 }

@@ -133,7 +133,8 @@ void TMainFrm::ShowOn(const core::TScreenRect& Monitor) {
     }
 }
 
-void TMainFrm::WMHidePanel(fw::TMessage&) {
+void TMainFrm::WMHidePanel(fw::TMessage& Message) {
+    if (Message.WParam == kHideIfPointerAway && PointerOnBar()) return;
     if (BtnsPanel->KeyboardHeld() && pointerUsed_ && !PointerOnBar()) GiveKeyboardBack();
     Timer->SetEnabled(false);
     // The pointer has left before the RevealDelay was over.

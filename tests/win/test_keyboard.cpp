@@ -249,6 +249,19 @@ TEST_F(KeyboardTest, ThePointersDepartureEndsTheHoldOnceThePointerWasOnTheBar) {
     EXPECT_FALSE(form->BtnsPanel->KeyboardHeld());
     EXPECT_EQ(form->Top(), -form->ClientHeight());
     EXPECT_TRUE(Pump([&] { return GetForegroundWindow() == other; }, 2000)) << "the keyboard goes back";
+
+    // Once more, with the pointer back at the edge before the hold's end is handled to its last
+    // message: the bar stays under it.
+    HotKey();
+    pointer = {5, 0};
+    SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+    pointer = {5, 300};
+    SendMessageW(form->Handle(), WM_HIDEPANEL, 0, 0);
+    ASSERT_FALSE(form->BtnsPanel->KeyboardHeld());
+    pointer = {5, 0};
+    SendMessageW(form->Handle(), WM_SHOWPANEL, 0, 0);
+    wintest::PumpMessages(200);
+    EXPECT_EQ(form->Top(), 0) << "the bar stays under the pointer that came back";
 }
 
 TEST_F(KeyboardTest, ATakenCombinationLeavesThePanelWithoutIt) {
