@@ -3,7 +3,8 @@
 # once, also after the drag mark showed; a drag released on the title launches and moves
 # nothing and starts the repeat interval; a drag to another slot reorders, after which the
 # pointer's departure hides the bar and so does "Настройка" closed with Esc; after a drag the
-# hotkey's arrows and Enter still work.
+# hotkey's arrows and Enter still work; after a shortcut's deletion from the folder the button
+# that closes up launches its own program and the arrows still work.
 # shellcheck source=tests/e2e/lib.sh
 source "$LUMIO_E2E_LIB"
 # shellcheck source=tests/e2e/shortcut_lib.sh
@@ -103,4 +104,16 @@ sleep 0.3
 keys Right Right Return
 check "after the drag the hotkey's Right Right Enter opens the third button" \
     wait_for 10 started_are "a a c a"
+# A change in the folder applies to the buttons in place: the button that closes up into the
+# freed slot launches its own program, and the strip's keys still work.
+rm "$LINK_DIR/b.lnk"
+require "the pointer brings the bar" bring_bar
+check "a shortcut deleted from the folder goes and the rest close up" wait_for 5 order_is live-delete 0,0,255 255,0,0
+click "$(slot_mid 2)" "$y"
+check "the button that took its slot launches its own program" wait_for 10 started_are "a a c a a"
+sleep 0.6
+keys ctrl+alt+l
+sleep 0.3
+keys Right Return
+check "after the change the hotkey's Right Enter opens the second button" wait_for 10 started_are "a a c a a a"
 check "a close ends the panel" stop_panel
