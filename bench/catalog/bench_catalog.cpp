@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchPanel.h"
 #include "DistinctPrograms.h"
 #include "Figure.h"
 #include "PrivateRegistryRoot.h"
 #include "panel/Main.h"
-#include "world/OutsideWorld.h"
 #include "SerialShellWork.h"
 #include "store/SettingsStore.h"
 #include "Timing.h"
@@ -144,13 +144,8 @@ int wmain(int argc, wchar_t** argv) {
     StoreOrder(targets);
 
     if (status == 0) {
-        // No mouse hook for the benchmark's panel.
-        const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
-        fw::TApplication app;
-        app.Initialize();
-        app.SetTitle(L"Lumio Panel");
-        app.CreateForm(MainFrm);
-        MainFrm->Show();
+        bench::BenchPanel panel;
+        fw::TApplication& app = panel.App();
         app.ProcessMessages();
         MainFrm->PreviewButtons(folder);  // warms the caches of all three
         MainFrm->PreviewButtons(many);

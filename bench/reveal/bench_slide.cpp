@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchPanel.h"
 #include "Figure.h"
 #include "Timing.h"
 #include "panel/Main.h"
-#include "world/OutsideWorld.h"
 #include "framework/Application.h"
 #include "framework/TimerResolution.h"
 
@@ -34,13 +34,8 @@ double ShortestSleepMs() {
 }  // namespace
 
 int wmain() {
-    // No mouse hook for the benchmark's panel.
-    const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
-    fw::TApplication app;
-    app.Initialize();
-    app.SetTitle(L"Lumio Panel");
-    app.CreateForm(MainFrm);
-    MainFrm->Show();
+    bench::BenchPanel panel;
+    fw::TApplication& app = panel.App();
     MainFrm->AutoHide = false;
     MainFrm->Animated = true;
     app.ProcessMessages();

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchPanel.h"
 #include "DistinctPrograms.h"
 #include "Figure.h"
 #include "PrivateRegistryRoot.h"
@@ -35,7 +36,6 @@
 #include "store/SettingsStore.h"
 #include "tests/tools/GuiObjects.h"
 #include "tests/tools/ShortcutFiles.h"
-#include "world/OutsideWorld.h"
 
 namespace {
 
@@ -240,13 +240,8 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     if (status == 0) {
-        // No mouse hook for the benchmark's panel.
-        const TWorldOverride world({.InstallHook = [](HWND, int) { return true; }});
-        fw::TApplication app;
-        app.Initialize();
-        app.SetTitle(L"Lumio Panel");
-        app.CreateForm(MainFrm);
-        MainFrm->Show();
+        bench::BenchPanel panel;
+        fw::TApplication& app = panel.App();
         app.ProcessMessages();
         ShowFolder(app, few);  // warms the caches
         ShowFolder(app, many);

@@ -59,11 +59,7 @@ TEST_F(LiveFolderTest, EachChangeReadsOnlyWhatChangedAndGivesTheEntriesOfAFullBu
     StoreOrder({{L"1", targets[2]}, {L"2", targets[0]}, {L"3", sep}, {L"4", targets[1]}, {L"5", In(L"gone.exe")},
                 {L"6", targets[3]}, {L"7", sep}});
     StartPanel();
-    std::vector<std::wstring> read;
-    resolve = [&read](fw::TShellLinkReader& Link, const std::wstring& Path) {
-        read.push_back(Path);
-        return Link.Resolve();
-    };
+    NoteReads();
     const auto built = [&] {
         std::vector<Built> entries;
         for (const TBtndata& e : form->BtnsPanel->Entries())
@@ -112,11 +108,11 @@ TEST_F(LiveFolderTest, EachChangeReadsOnlyWhatChangedAndGivesTheEntriesOfAFullBu
         fw::TSpeedButton* keptButton = buttonOf(L"C.lnk");
         Sleep(20);  // a rewrite's time differs from the last one's
         c.change();
-        read.clear();
+        TakeReads();  // what the last full build read
         form->ApplyFolderChanges();
         std::vector<std::wstring> expected;
         for (const std::wstring& name : c.read) expected.push_back(In(name));
-        EXPECT_EQ(read, expected);
+        EXPECT_EQ(TakeReads(), expected);
         EXPECT_EQ(idOf(L"C.lnk"), keptId) << "an entry that did not change is kept";
         EXPECT_EQ(buttonOf(L"C.lnk"), keptButton) << "with its button";
         EXPECT_EQ(Entry(L"C.lnk")->LastClick, 50000u) << "and its last click";

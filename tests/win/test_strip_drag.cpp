@@ -79,8 +79,7 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
         EXPECT_TRUE(form->BtnsPanel->DragMark->Visible());
         EXPECT_EQ(form->BtnsPanel->DragMark->Left(), c.markLeft);
         const std::vector<fw::TSpeedButton*> before = Buttons();
-        int reads = 0;
-        resolve = [&reads](fw::TShellLinkReader& Link, const std::wstring&) { return ++reads, Link.Resolve(); };
+        NoteReads();
         Mouse(WM_LBUTTONUP, {c.toX, 15}, 0);
         EXPECT_FALSE(form->BtnsPanel->DragMark->Visible());
         EXPECT_FALSE(form->BtnsPanel->BtnPressed);
@@ -89,7 +88,7 @@ TEST_F(StripDragTest, TheReleasePutsTheEntryAtTheMarkAndStoresTheOrderAtOnce) {
         EXPECT_EQ(Buttons(), before) << "the buttons are moved, not made anew";
         for (fw::TSpeedButton* button : Buttons())
             EXPECT_EQ(button->Left(), (form->BtnsPanel->EntryOf(button)->Order - 1) * 23);
-        EXPECT_EQ(reads, 0) << "no shortcut is read";
+        EXPECT_TRUE(TakeReads().empty()) << "no shortcut is read";
         resolve = nullptr;
     }
     EXPECT_TRUE(launched.empty()) << "a drag to another gap launches nothing";
